@@ -1,0 +1,18 @@
+# Writes one CTest test for each suite of a GoogleTest program; see tabulo_tests. A desktop takes
+# too long to start for every case, and whole programs would not spread over the cores.
+
+set(ENV{ASAN_OPTIONS} detect_leaks=0)
+execute_process(COMMAND ${PROGRAM} --gtest_list_tests
+                OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
+string(REGEX MATCHALL "\n[A-Za-z0-9_/]+\\." suites "\n${listing}")
+
+# The wrapper's own limit comes first, so that it can still clean up.
+math(EXPR last_resort "${TIMEOUT} + 60")
+set(tests "")
+foreach(suite IN LISTS suites)
+    string(REGEX REPLACE "[\n.]" "" suite "${suite}")
+    string(APPEND tests
+        "add_test(${NAME}.${suite} \"${WRAPPER}\" ${TIMEOUT} \"${PROGRAM}\" --gtest_filter=${suite}.*)\n"
+        "set_tests_properties(${NAME}.${suite} PROPERTIES LABELS ${LABEL} TIMEOUT ${last_resort})\n")
+endforeach()
+file(WRITE ${OUTPUT} "${tests}")

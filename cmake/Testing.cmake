@@ -1,0 +1,39 @@
+# How a folder becomes a set of tests.
+
+find_package(GTest CONFIG REQUIRED)
+find_package(Qt5 5.15 REQUIRED COMPONENTS Test)
+
+# tabulo_tests(<name> [FOLDERS <sub-folder>...] [LABEL <label>] [TIMEOUT <seconds>]
+#              LINK <library>...)
+# Makes the GoogleTest program <name>_tests in the program folder. Each of its suites becomes the
+# CTest test "<name>.<Suite>", which runs on a desktop of its own. The label defaults to <name>.
+function(tabulo_tests name)
+    cmake_parse_arguments(arg "" "LABEL;TIMEOUT" "FOLDERS;LINK" ${ARGN})
+    if(NOT arg_LABEL)
+        set(arg_LABEL ${name})
+    endif()
+    if(NOT arg_TIMEOUT)
+        set(arg_TIMEOUT 300)
+    endif()
+
+    set(target ${name}_tests)
+    tabulo_sources(sources ${arg_FOLDERS})
+    tabulo_program(${target} SOURCES ${sources} LINK ${arg_LINK} tabulo::test_support)
+    target_compile_options(${target} PRIVATE -O0)
+
+    set(suites ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
+    add_custom_command(TARGET ${target} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -DNAME=${name} -DPROGRAM=$<TARGET_FILE:${target}>
+                -DWRAPPER=${PROJECT_SOURCE_DIR}/tests/support/run-isolated -DLABEL=${arg_LABEL}
+                -DTIMEOUT=${arg_TIMEOUT} -DOUTPUT=${suites}
+                -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/ListSuites.cmake
+        VERBATIM)
+    file(CONFIGURE OUTPUT ${target}.cmake @ONLY CONTENT [[
+include("@suites@" OPTIONAL RESULT_VARIABLE built)
+if(NOT built)
+    add_test(@name@.NotBuilt @target@_is_not_built)
+endif()
+]])
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES
+                 ${CMAKE_CURRENT_BINARY_DIR}/${target}.cmake)
+endfunction()

@@ -1,0 +1,46 @@
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+/// Points everything that a program keeps per user into `root`.
+void usePrivateFolders(const QDir& root)
+{
+    constexpr std::pair<const char*, const char*> kFolders[] = {
+        {"TMPDIR", "tmp"},
+        {"HOME", "home"},
+        {"XDG_CONFIG_HOME", "config"},
+        {"XDG_DATA_HOME", "data"},
+        {"XDG_CACHE_HOME", "cache"},
+        {"XDG_RUNTIME_DIR", "run"},
+    };
+    for (const auto& [variable, name] : kFolders) {
+        root.mkdir(name);
+        const QString path = root.filePath(name);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv(variable, QFile::encodeName(path));
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleMock(&argc, argv);
+    // The build lists the tests, and has no display.
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+
+    // A short name: the path of a socket below it may have 107 bytes at most.
+    const QTemporaryDir root(QDir::tempPath() + "/XXXXXX");
+    if (!root.isValid())
+        qFatal("No temp folder: %s", qPrintable(root.errorString()));
+    usePrivateFolders(root.path());
+
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    const QApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}
