@@ -1,0 +1,10 @@
+#pragma once
+
+/// Starts the one clock that stamps logged commands, stroke points and touch gestures.
+void startClock();
+
+/// Milliseconds since startClock(), which is called if nobody has yet. Never negative.
+int elapsedMs();
+
+/// Sleeps for more than `ms` milliseconds. No events are processed meanwhile.
+void waitMs(int ms);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QRectF>
+
+/// The rectangle spanned by two opposite corners, in either order.
+inline QRectF normalizedRect(double x1, double y1, double x2, double y2)
+{
+    return {qMin(x1, x2), qMin(y1, y2), qAbs(x2 - x1), qAbs(y2 - y1)};
+}
+
+inline QRectF toRectF(const QRect& rect)
+{
+    return rect;
+}

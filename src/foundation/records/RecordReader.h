@@ -1,0 +1,115 @@
+#pragma once
+
+#include "foundation/records/RecordStream.h"
+
+#include <QList>
+
+#include <type_traits>
+
+class QColor;
+class QFont;
+class QLineF;
+class QPainterPath;
+class QPointF;
+class QRectF;
+class QSizeF;
+class QTransform;
+class StoredPicture;
+
+/// Reads the fields of a record that came from outside, and trusts none of them: numbers must be
+/// finite, counts must fit into what is left, pictures must be whole. After the first bad field
+/// every further one reads as zero or empty, so a caller may read on and ask ok() at the end.
+class RecordReader : public RecordStream
+{
+public:
+    /// No coordinate or matrix entry of a sound record is further from zero.
+    static constexpr double kMaxCoordinate = 1e9;
+
+    /// `device` must allow seeking, as a file does.
+    explicit RecordReader(QIODevice* device);
+    explicit RecordReader(const QByteArray& bytes);
+
+    qint64 remaining() const { return m_end - device().pos(); }
+
+    /// Fails the stream unless `condition` holds. Returns ok().
+    bool require(bool condition);
+
+    template <typename T>
+    T read()
+    {
+        T value{};
+        *this >> value;
+        return value;
+    }
+
+    /// A count of entries that take at least `minEntrySize` bytes each.
+    int readCount(int minEntrySize = 4);
+
+    /// Bytes with no length in front.
+    QByteArray readRaw(qint64 size);
+
+    /// An integer of the type's own width; an enumerator is stored in 32 bits and may have any
+    /// value.
+    template <typename T, typename = std::enable_if_t<std::is_integral_v<T> || std::is_enum_v<T>>>
+    RecordReader& operator>>(T& value)
+    {
+        if constexpr (std::is_enum_v<T>)
+            value = static_cast<T>(read<qint32>());
+        else
+            readPlain(value);
+        return *this;
+    }
+
+    template <typename T>
+    RecordReader& operator>>(QList<T>& list)
+    {
+        list.clear();
+        for (int left = readCount(1); left > 0 && ok(); --left)
+            list.append(read<T>());
+        return *this;
+    }
+
+    RecordReader& operator>>(double& value);
+    RecordReader& operator>>(QString& text);
+    RecordReader& operator>>(QByteArray& bytes);
+    RecordReader& operator>>(QColor& color);
+    RecordReader& operator>>(QFont& font);
+    RecordReader& operator>>(QPointF& point);
+    RecordReader& operator>>(QSizeF& size);
+    RecordReader& operator>>(QRectF& rect);
+    RecordReader& operator>>(QLineF& line);
+    /// Stored as a QMatrix.
+    RecordReader& operator>>(QTransform& transform);
+    RecordReader& operator>>(QPainterPath& path);
+    /// Stored as a QImage or a QPixmap. It is checked here, but decoded only when it is shown.
+    RecordReader& operator>>(StoredPicture& picture);
+
+    /// Held while a record inside a record is read. Fails the stream when they nest too deep.
+    class Nesting
+    {
+    public:
+        static constexpr int kMaxDepth = 200;
+
+        explicit Nesting(RecordReader& reader);
+        ~Nesting() { --m_reader.m_depth; }
+        Q_DISABLE_COPY_MOVE(Nesting)
+
+    private:
+        RecordReader& m_reader;
+    };
+
+private:
+    template <typename T>
+    void readPlain(T& value)
+    {
+        if (ok())
+            stream() >> value;
+        if (!ok())
+            value = T{};
+    }
+
+    double readCoordinate();
+
+    qint64 m_end;
+    int m_depth = 0;
+};

@@ -1,0 +1,27 @@
+#include "foundation/records/RecordStream.h"
+
+RecordStream::RecordStream(QIODevice* device) : m_stream(device ? device : &m_buffer)
+{
+    m_stream.setVersion(QDataStream::Qt_5_3);
+}
+
+RecordStream::RecordStream(const QByteArray& bytes) : RecordStream(static_cast<QIODevice*>(nullptr))
+{
+    m_buffer.setData(bytes);
+    m_buffer.open(QIODevice::ReadOnly);
+}
+
+RecordStream::RecordStream(QByteArray* bytes) : RecordStream(static_cast<QIODevice*>(nullptr))
+{
+    m_buffer.setBuffer(bytes);
+    m_buffer.open(QIODevice::WriteOnly | QIODevice::Append);
+}
+
+void RecordStream::fail(const QString& reason)
+{
+    if (!ok())
+        return;
+    m_reason = reason;
+    m_stream.setStatus(device().isWritable() ? QDataStream::WriteFailed
+                                             : QDataStream::ReadCorruptData);
+}

@@ -1,0 +1,169 @@
+#include "foundation/records/StoredPicture.h"
+
+#include "foundation/records/Png.h"
+
+#include <QBuffer>
+#include <QCache>
+#include <QFile>
+#include <QImageReader>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+constexpr double kMaxSide = 32767;
+constexpr double kMaxPixels = 64 * 1024 * 1024;
+
+// Pages release their pictures when they are left. This bounds what one page can hold decoded.
+constexpr int kDecodedBudgetKiB = 640 * 1024;
+
+using DecodedPictures = QCache<const void*, QImage>;
+Q_GLOBAL_STATIC_WITH_ARGS(DecodedPictures, decodedPictures, (kDecodedBudgetKiB))
+
+QImage decode(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer, looksLikePng(bytes) ? "png" : "");
+    reader.setAutoTransform(true);
+    return StoredPicture::isAllowedSize(reader.size()) ? reader.read() : QImage();
+}
+
+QImage withinAllowedSize(const QImage& image)
+{
+    if (StoredPicture::isAllowedSize(image.size()))
+        return image;
+    const double width = image.width();
+    const double height = image.height();
+    const double factor =
+        std::min({kMaxSide / width, kMaxSide / height, std::sqrt(kMaxPixels / (width * height))});
+    return image.scaled(std::max(1, int(width * factor)), std::max(1, int(height * factor)),
+                        Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+} // namespace
+
+/// Holds either `bytes` or, until it is first encoded, `fresh`.
+struct StoredPicture::Data
+{
+    QSize size;
+    QByteArray bytes;
+    QImage fresh;
+    bool wasCached = false;
+
+    ~Data() { uncache(); }
+
+    void cache(const QImage& image)
+    {
+        wasCached = true;
+        decodedPictures->insert(this, new QImage(image), int(image.sizeInBytes() / 1024) + 1);
+    }
+
+    void uncache()
+    {
+        if (std::exchange(wasCached, false) && !decodedPictures.isDestroyed())
+            decodedPictures->remove(this);
+    }
+};
+
+bool StoredPicture::isAllowedSize(const QSizeF& size)
+{
+    return !size.isEmpty() && size.width() <= kMaxSide && size.height() <= kMaxSide
+           && size.width() * size.height() <= kMaxPixels;
+}
+
+StoredPicture::StoredPicture(const QImage& image)
+{
+    if (image.isNull())
+        return;
+    m_data = std::make_shared<Data>();
+    m_data->fresh = withinAllowedSize(image);
+    m_data->size = m_data->fresh.size();
+}
+
+StoredPicture::StoredPicture(const QPixmap& pixmap) : StoredPicture(pixmap.toImage()) {}
+
+StoredPicture::StoredPicture(const QByteArray& bytes, QSize size)
+{
+    if (!isAllowedSize(size))
+        return;
+    m_data = std::make_shared<Data>();
+    m_data->size = size;
+    m_data->bytes = bytes;
+}
+
+StoredPicture StoredPicture::fromPng(const QByteArray& png)
+{
+    return {png, checkedPngSize(png)};
+}
+
+StoredPicture StoredPicture::fromEncoded(const QByteArray& bytes)
+{
+    if (!looksLikePng(bytes))
+        return {bytes, decode(bytes).size()};
+    // A flawed PNG file may still be readable, but its bytes must not go into a record.
+    const StoredPicture picture = fromPng(bytes);
+    return picture.isNull() ? StoredPicture(decode(bytes)) : picture;
+}
+
+StoredPicture StoredPicture::fromFile(const QString& path)
+{
+    constexpr qint64 kMaxFileSize = qint64(kMaxPixels) * 4 + 4096;
+    QFile file(path);
+    if (file.size() > kMaxFileSize || !file.open(QIODevice::ReadOnly))
+        return {};
+    return fromEncoded(file.read(file.size()));
+}
+
+QSize StoredPicture::size() const
+{
+    return m_data ? m_data->size : QSize(0, 0);
+}
+
+QImage StoredPicture::image() const
+{
+    if (!m_data)
+        return {};
+    if (!m_data->fresh.isNull())
+        return m_data->fresh;
+    if (const QImage* cached = decodedPictures->object(m_data.get()))
+        return *cached;
+    const QImage image = decode(m_data->bytes);
+    m_data->cache(image);
+    return image;
+}
+
+QByteArray StoredPicture::png() const
+{
+    if (!m_data)
+        return {};
+    if (!looksLikePng(m_data->bytes)) {
+        const QImage pixels = m_data->fresh.isNull() ? decode(m_data->bytes) : m_data->fresh;
+        QBuffer buffer;
+        if (!buffer.open(QIODevice::WriteOnly) || !pixels.save(&buffer, "png"))
+            return {};
+        m_data->bytes = buffer.data();
+        if (!m_data->fresh.isNull())
+            m_data->cache(std::exchange(m_data->fresh, {}));
+    }
+    return m_data->bytes;
+}
+
+void StoredPicture::paintOn(const std::function<void(QPainter&)>& draw)
+{
+    QImage pixels = image();
+    m_data.reset(); // so that the pixels aren't copied unless someone else holds them
+    if (pixels.isNull())
+        return;
+    pixels.convertTo(QImage::Format_ARGB32);
+    {
+        QPainter painter(&pixels);
+        draw(painter);
+    }
+    *this = pixels;
+}
+
+void StoredPicture::releaseDecoded() const
+{
+    if (m_data)
+        m_data->uncache();
+}

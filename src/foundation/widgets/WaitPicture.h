@@ -1,0 +1,6 @@
+#pragma once
+
+/// Shows the wait picture above the board. It is on the screen when this returns, so long work may
+/// follow at once.
+void showWait();
+void hideWait();
