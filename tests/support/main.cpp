@@ -1,3 +1,4 @@
+#include "foundation/Folders.h"
 #include "support/DialogScript.h"
 
 #include <QApplication>
@@ -44,6 +45,8 @@ int main(int argc, char** argv)
 
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication application(argc, argv);
+    setTempPath(root.filePath("whiteboard/"));
+    setConfigPath(root.filePath("config.ini"));
     DialogScript::install();
     return RUN_ALL_TESTS();
 }
