@@ -1,3 +1,5 @@
+#include "support/DialogScript.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -41,6 +43,7 @@ int main(int argc, char** argv)
     usePrivateFolders(root.path());
 
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    const QApplication application(argc, argv);
+    QApplication application(argc, argv);
+    DialogScript::install();
     return RUN_ALL_TESTS();
 }

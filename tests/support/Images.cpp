@@ -1,0 +1,48 @@
+#include "support/Images.h"
+
+#include "support/Printers.h"
+
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+
+QImage screenshot()
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+}
+
+bool colorsMatch(const QColor& first, const QColor& second, int tolerance)
+{
+    return qAbs(first.red() - second.red()) <= tolerance
+           && qAbs(first.green() - second.green()) <= tolerance
+           && qAbs(first.blue() - second.blue()) <= tolerance
+           && qAbs(first.alpha() - second.alpha()) <= tolerance;
+}
+
+testing::AssertionResult imagesMatch(const QImage& actual, const QImage& expected, int tolerance,
+                                     int strayPixels)
+{
+    using testing::PrintToString;
+    if (actual.size() != expected.size()) {
+        return testing::AssertionFailure()
+               << PrintToString(actual.size()) << " instead of " << PrintToString(expected.size());
+    }
+
+    // Premultiplied, so that the colour of an invisible pixel does not count.
+    const QImage first = actual.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage second = expected.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int differing = 0;
+    QRect area;
+    for (int y = 0; y < first.height(); ++y) {
+        for (int x = 0; x < first.width(); ++x) {
+            const QRgb a = first.pixel(x, y);
+            const QRgb b = second.pixel(x, y);
+            if (a != b && !colorsMatch(QColor::fromRgba(a), QColor::fromRgba(b), tolerance)) {
+                ++differing;
+                area |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return testing::AssertionResult(differing <= strayPixels)
+           << differing << " pixels differ, within " << PrintToString(area);
+}
