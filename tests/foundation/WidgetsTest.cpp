@@ -7,16 +7,17 @@
 #include "foundation/widgets/MenuEx.h"
 #include "foundation/widgets/MessageBoxes.h"
 #include "foundation/widgets/WaitPicture.h"
+#include "support/DialogScript.h"
+#include "support/Images.h"
+#include "support/Wait.h"
 
 #include <QApplication>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -137,10 +138,9 @@ protected:
     static bool centreBecomes(bool covered)
     {
         const auto reached = [covered] {
-            const QImage screen = QApplication::primaryScreen()->grabWindow(0).toImage();
-            return (screen.pixelColor(desktopRect().center()) != Qt::green) == covered;
+            return (screenshot().pixelColor(desktopRect().center()) != Qt::green) == covered;
         };
-        return QTest::qWaitFor(reached, 30000);
+        return waitFor(reached);
     }
 
     QWidget m_board;
@@ -161,11 +161,11 @@ TEST_F(AboveTheBoardTest, WaitPictureComesAndGoes)
 
 TEST_F(AboveTheBoardTest, ErrorIsSeen)
 {
-    QTimer::singleShot(0, [] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        EXPECT_EQ(box->windowTitle(), "Error");
+    DialogScript script;
+    script.expect<QMessageBox>([](QMessageBox& box) {
+        EXPECT_EQ(box.windowTitle(), "Error");
         EXPECT_TRUE(centreBecomes(true));
-        box->accept();
+        box.accept();
     });
     showError("The disk is full");
 }

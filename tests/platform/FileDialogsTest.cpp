@@ -1,15 +1,15 @@
 #include "platform/FileDialogs.h"
 
-#include <QApplication>
+#include "support/DialogScript.h"
+#include "support/Wait.h"
+
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -19,16 +19,6 @@ using namespace platform;
 namespace {
 
 constexpr char kStamp[] = "2016.07.26.14.05.09";
-
-template <typename Dialog, typename Action>
-void whenOpen(Action action)
-{
-    QTimer::singleShot(0, [action] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(dialog);
-        action(*dialog);
-    });
-}
 
 class FileDialogsTest : public testing::Test
 {
@@ -46,6 +36,7 @@ protected:
     }
 
     QTemporaryDir m_folder;
+    DialogScript m_script;
 };
 
 } // namespace
@@ -59,11 +50,11 @@ TEST_F(FileDialogsTest, SloppyFiltersShowTheirFilesInAnyLetterCase)
                                                  {"excel(*.xls;*.xlsx))", 1},
                                                  {"(*.*)", 4}};
     for (const auto& entry : cases) {
-        whenOpen<QFileDialog>([&](QFileDialog& dialog) {
+        m_script.expect<QFileDialog>([&](QFileDialog& dialog) {
             const auto* list = dialog.findChild<QListView*>("listView");
-            EXPECT_TRUE(QTest::qWaitFor(
-                [&] { return list->model()->rowCount(list->rootIndex()) == entry.second; }, 30000))
-                << entry.first;
+            EXPECT_TRUE(waitFor([&] {
+                return list->model()->rowCount(list->rootIndex()) == entry.second;
+            })) << entry.first;
             dialog.reject();
         });
         EXPECT_TRUE(askOpenPath(nullptr, "Open", m_folder.path(), entry.first).isEmpty());
@@ -75,7 +66,7 @@ TEST_F(FileDialogsTest, SavedNameEndsInAnOfferedSuffix)
     const std::pair<QString, QString> cases[] = {
         {"1.2", "1.2.iwb"}, {"a.IWB", "a.IWB"}, {"a.png", "a.png"}};
     for (const auto& entry : cases) {
-        whenOpen<QDialog>([&](QDialog& dialog) {
+        m_script.expect<QDialog>([&](QDialog& dialog) {
             type(dialog, entry.first);
             dialog.accept();
         });
@@ -85,7 +76,7 @@ TEST_F(FileDialogsTest, SavedNameEndsInAnOfferedSuffix)
 
 TEST_F(FileDialogsTest, AnotherFileTypeKeepsTheWholeProposedName)
 {
-    whenOpen<QDialog>([](QDialog& dialog) {
+    m_script.expect<QDialog>([&](QDialog& dialog) {
         QTest::keyClick(dialog.findChild<QComboBox*>("fileTypeCombo"), Qt::Key_Down);
         dialog.accept();
     });
@@ -95,25 +86,23 @@ TEST_F(FileDialogsTest, AnotherFileTypeKeepsTheWholeProposedName)
 TEST_F(FileDialogsTest, OverwriteQuestionIsAboutTheFinalName)
 {
     touch("1.2.iwb");
-    whenOpen<QDialog>([](QDialog& dialog) {
+    m_script.expect<QDialog>([&](QDialog& dialog) {
         type(dialog, "1.2");
         for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
-            whenOpen<QMessageBox>([answer](QMessageBox& box) {
-                EXPECT_TRUE(box.text().contains("1.2.iwb"));
-                box.button(answer)->click();
-            });
+            m_script.expectMessage(answer);
             dialog.accept();
             EXPECT_EQ(dialog.isVisible(), answer == QMessageBox::No);
         }
     });
     EXPECT_EQ(askToSave(), m_folder.filePath("1.2.iwb"));
+    EXPECT_TRUE(m_script.messages().value(0).contains("1.2.iwb"));
 }
 
 TEST_F(FileDialogsTest, DialogWithoutParentBelongsToTheFullScreenBoard)
 {
     QWidget board;
     board.showFullScreen();
-    whenOpen<QDialog>([&](QDialog& dialog) {
+    m_script.expect<QDialog>([&](QDialog& dialog) {
         EXPECT_EQ(dialog.windowHandle()->transientParent(), board.windowHandle());
         dialog.reject();
     });

@@ -1,5 +1,7 @@
 #include "platform/Launcher.h"
 
+#include "support/Wait.h"
+
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -12,7 +14,7 @@ TEST(LauncherTest, ArgumentsReachTheProgramUntouched)
     const QTemporaryDir folder;
     const QString path = folder.filePath("a b; $(c)");
     ASSERT_TRUE(startProgram("touch.exe", {path}));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(path); }, 30000));
+    EXPECT_TRUE(waitFor([&] { return QFile::exists(path); }));
 }
 
 TEST(LauncherTest, FindsProgramsBesideOursAndReportsWhatIsMissing)

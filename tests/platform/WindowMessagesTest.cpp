@@ -2,6 +2,7 @@
 
 #include "OwnTempFolder.h"
 #include "platform/PrivateFolder.h"
+#include "support/Wait.h"
 
 #include <QLocalSocket>
 #include <QTest>
@@ -24,7 +25,7 @@ protected:
 
     bool receives(int count)
     {
-        return QTest::qWaitFor([&] { return m_received.size() == count; }, 30000);
+        return waitFor([&] { return m_received.size() == count; });
     }
 
     void send(const QByteArray& bytes)
@@ -54,7 +55,7 @@ TEST_F(WindowMessagesTest, RequestIsAnsweredThroughTheHandleItCarries)
         postMessage(findWindow("Tabulo"), {MessageNumber::InsertAnnotations, 102, asker.handle()}));
     ASSERT_TRUE(receives(1));
     ASSERT_TRUE(postMessage(m_received[0].lParam, {MessageNumber::InsertAnnotations, 103, 1}));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return answer == 103; }, 30000));
+    EXPECT_TRUE(waitFor([&] { return answer == 103; }));
 }
 
 TEST_F(WindowMessagesTest, MessagesKeepTheirOrder)
@@ -85,8 +86,7 @@ TEST_F(WindowMessagesTest, BytesMayArriveSinglyOrTogether)
 TEST_F(WindowMessagesTest, HugeMessageCutsOffOnlyItsSender)
 {
     send(kHead + QByteArray::fromHex("7fffffff"));
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return m_peer.state() == QLocalSocket::UnconnectedState; }, 30000));
+    EXPECT_TRUE(waitFor([&] { return m_peer.state() == QLocalSocket::UnconnectedState; }));
 
     ASSERT_TRUE(postMessage(m_window.handle(), {MessageNumber::RemoteCommand}));
     ASSERT_TRUE(receives(1));
