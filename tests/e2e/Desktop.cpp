@@ -1,0 +1,81 @@
+#include "e2e/Desktop.h"
+
+#include "support/Images.h"
+#include "support/Wait.h"
+
+#include <QProcess>
+
+namespace desktop {
+namespace {
+
+constexpr int kReach = 3;
+// A thin line is blended with what lies under it.
+constexpr int kColorTolerance = 24;
+
+void sendInput(const QStringList& commands)
+{
+    EXPECT_EQ(QProcess::execute("xdotool", commands), 0) << qUtf8Printable(commands.join(' '));
+}
+
+QStringList moveTo(QPoint point)
+{
+    return {"mousemove", QString::number(point.x()), QString::number(point.y())};
+}
+
+} // namespace
+
+QString run(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    EXPECT_TRUE(process.waitForFinished(-1)) << qPrintable(tool + ": " + process.errorString());
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+void drag(const QPolygon& path)
+{
+    QStringList commands = moveTo(path.first()) << "mousedown"
+                                                << "1";
+    for (const QPoint point : path.mid(1))
+        commands << moveTo(point);
+    sendInput(commands << "mouseup"
+                       << "1");
+}
+
+void press(const QString& keys)
+{
+    sendInput({"key", keys});
+}
+
+void type(const QString& text)
+{
+    sendInput({"type", "--", text});
+}
+
+qulonglong activeWindow()
+{
+    return run("xdotool", {"getactivewindow"}).toULongLong();
+}
+
+QString activeTitle()
+{
+    return run("xdotool", {"getactivewindow", "getwindowname"});
+}
+
+bool shows(const QColor& color, QPoint point)
+{
+    return waitFor([&] {
+        const QImage display = screenshot();
+        const QPoint reach(kReach, kReach);
+        const QRect area = QRect(point - reach, point + reach) & display.rect();
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (colorsMatch(display.pixelColor(x, y), color, kColorTolerance))
+                    return true;
+            }
+        }
+        return false;
+    });
+}
+
+} // namespace desktop

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QColor>
+#include <QProcess>
+
+class Installation;
+
+/// The built program, driven from outside. Each step waits for its outcome, and is false when that
+/// never came.
+class RunningTabulo
+{
+public:
+    static constexpr QRgb kBoardColor = qRgb(22, 84, 69);
+
+    explicit RunningTabulo(const Installation& installation, const QStringList& arguments = {});
+    ~RunningTabulo();
+
+    /// The board is up and has the keyboard.
+    [[nodiscard]] bool showsBoard(const QColor& color = kBoardColor);
+    /// Has the window manager close the board, which brings up the save question.
+    [[nodiscard]] bool askToClose();
+    /// Answers the save question with OK, which brings up the file dialog for a new lesson.
+    [[nodiscard]] bool agreeToSaveNewLesson();
+    /// It ends with status 0, so also without a finding of the sanitizers.
+    [[nodiscard]] bool exitsCleanly();
+
+private:
+    QProcess m_process;
+    qulonglong m_board = 0;
+};
