@@ -1,0 +1,162 @@
+#pragma once
+
+#include "elements/LineStyle.h"
+#include "elements/Linker.h"
+#include "elements/ObjectType.h"
+#include "foundation/records/EmbeddedFile.h"
+
+#include <QColor>
+#include <QGraphicsObject>
+#include <QPainterPath>
+
+#include <functional>
+
+class RecordReader;
+class RecordWriter;
+
+/// What every object on a page has: a rectangle, a pen, a lock, a link, a selection frame with its
+/// handles, and the common part of its record.
+///
+/// An object never moves, scales or turns itself in answer to input. It reports each step, and the
+/// page carries it out, so that it is logged and can be undone.
+class BaseObject : public QGraphicsObject
+{
+    Q_OBJECT
+
+public:
+    /// Puts an object back exactly as it was when the restorer was made.
+    using Restorer = std::function<void()>;
+
+    explicit BaseObject(ObjectType type = ObjectType::Base, QGraphicsItem* parent = nullptr);
+
+    ObjectType objectType() const { return m_type; }
+    int objectId() const { return m_id; }
+    /// Gives a copy an identity of its own. Only for an object that is on no page yet.
+    virtual void renewId();
+
+    /// In item coordinates.
+    QRectF rect() const { return m_rect; }
+    QRectF sceneRect() const { return mapRectToScene(m_rect); }
+    virtual void setRect(const QRectF& rect);
+
+    /// How much the object has been scaled. Handles are divided by it to keep their size on screen.
+    double handleScale() const { return m_handleScale; }
+
+    // A step that is not finite, or would make the object vanish or vast, is not taken.
+    virtual void moveBy(double dx, double dy);
+    virtual void scaleBy(double sx, double sy);
+    virtual void scaleAtPoint(const QPointF& centre, double sx, double sy);
+    virtual void rotateBy(double angle);
+    virtual void rotateAtPoint(const QPointF& centre, double angle);
+
+    QColor color() const { return m_color; }
+    double penWidth() const { return m_penWidth; }
+    LineStyle lineStyle() const { return m_lineStyle; }
+    /// From 0, invisible, to 1, opaque.
+    double transparence() const { return m_transparence; }
+    virtual void setColor(const QColor& color);
+    virtual void setPenWidth(double width);
+    virtual void setLineStyle(LineStyle style);
+    virtual void setTransparence(double transparence);
+    void applyLineStyle(QPen& pen) const;
+
+    bool isLocked() const { return m_locked; }
+    void setLocked(bool locked);
+
+    /// A web address, a path or a page id; empty when there is no link.
+    QString linker() const { return m_linker.path(); }
+    LinkerType linkerType() const { return m_linkerType; }
+    LinkerTrigger linkerTrigger() const { return m_linkerTrigger; }
+    void setLinker(const QString& linker, FileOrigin origin);
+    void setLinkerType(LinkerType type) { m_linkerType = type; }
+    void setLinkerTrigger(LinkerTrigger trigger) { m_linkerTrigger = trigger; }
+
+    /// Cuts an eraser's square, given in scene coordinates, out of what can be erased in part.
+    virtual void eraseAt(const QRectF& square);
+    /// Takes eraseAt() back.
+    virtual void restoreAt(const QRectF& square);
+
+    /// Called when the object's page is left.
+    virtual void pausePlayback() {}
+    /// Called when the object is taken off its page.
+    virtual void stopPlayback() {}
+    /// Frees the decoded pictures of an object that is out of sight.
+    virtual void releaseDecoded() const {}
+
+    /// Covers all that a logged command can change; a replay ends by calling it. A class whose
+    /// own fields follow from setRect(), erasing and the like adds them.
+    virtual Restorer snapshot();
+
+    /// The common part of the record. A subclass calls these first, then handles its own fields.
+    virtual void save(RecordWriter& out) const;
+    virtual void load(RecordReader& in);
+
+    virtual QRectF rotateHandleRect(int size) const;
+    virtual QRectF scaleHandleRect(int size) const;
+    virtual QRectF menuHandleRect(int size) const;
+    virtual QRectF linkerIconRect(int size) const;
+    virtual QRectF lockIconRect(int size) const;
+
+    QRectF boundingRect() const final;
+    QPainterPath shape() const override;
+    /// Draws the frame and handles of a selected object. A subclass calls it last.
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+signals:
+    // `undo` is false for each step of a gesture, and true for the neutral step that ends it.
+    void moveEx(BaseObject* obj, double dx, double dy, bool undo);
+    void scaleEx(BaseObject* obj, double sx, double sy, bool undo);
+    void rotateEx(BaseObject* obj, double angle, bool undo);
+    void scaleAt(BaseObject* obj, const QPointF& ptCenter, double sx, double sy, bool undo);
+    void rotateAt(BaseObject* obj, const QPointF& ptCenter, double angle, bool undo);
+
+    void popMenu(BaseObject* obj, const QPoint& pt);
+    void openLinker(LinkerType linkerType, const QString& linker);
+    void selectedChange();
+
+    /// Surround a change that the teacher makes to the object's record without a command, such as
+    /// unlocking it or editing a cell, so that a replay doesn't take it back and it gets saved.
+    void aboutToChange(BaseObject* obj);
+    void contentChanged(BaseObject* obj);
+
+protected:
+    /// All that the object paints, and its shape, while it is not selected. Keep it tight: the cost
+    /// of a pen move grows with the number of objects whose bounds lie under the pen. Call
+    /// prepareGeometryChange() before anything that it depends on changes.
+    virtual QRectF contentBounds() const;
+
+    /// The rectangle with room for the handles around it.
+    QRectF handleBounds() const;
+
+    /// A solid, round pen of the object's colour and width.
+    QPen roundPen() const;
+
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+
+    QRectF m_rect;
+    QPainterPath m_outlinePath; ///< the outline of the content, kept by the subclass
+    QPainterPath m_handlePath;  ///< the rectangle with its handles
+    QColor m_color = Qt::black;
+    double m_penWidth = 2;
+
+private:
+    int handleSide(int size) const { return int(size / m_handleScale); }
+    void rebuildHandlePath(int handleSize);
+    bool applyTransform(const QTransform& transform);
+
+    int m_stamp;
+    ObjectType m_type;
+    int m_id;
+    bool m_locked = false;
+    double m_handleScale = 1;
+    LineStyle m_lineStyle = LineStyle::Solid;
+    double m_transparence = 1;
+    EmbeddedFile m_linker;
+    LinkerType m_linkerType = LinkerType::Web;
+    LinkerTrigger m_linkerTrigger = LinkerTrigger::IconClick;
+};
+
+using ObjectList = QList<BaseObject*>;
+
+/// The smallest rectangle that holds the scene rectangles of all the objects.
+QRectF unitedSceneRect(const ObjectList& objects);

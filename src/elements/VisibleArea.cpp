@@ -1,0 +1,69 @@
+#include "elements/VisibleArea.h"
+
+#include "elements/BaseObject.h"
+
+#include <QPainter>
+
+namespace {
+QPainterPath pathOf(const QRectF& rect)
+{
+    QPainterPath path;
+    path.addRect(rect);
+    return path;
+}
+
+QRectF squareOn(const BaseObject& object, const QRectF& square)
+{
+    const double side = square.width() / object.handleScale();
+    const QPointF centre = object.mapFromScene(square.center());
+    return {centre.x() - side / 2, centre.y() - side / 2, side, side};
+}
+
+// Most objects were never erased, and clipping to a path costs more than drawing them.
+bool isUncut(const QPainterPath& path, const QRectF& rect)
+{
+    constexpr int kElementsPerRect = 5;
+    constexpr int kMaxSpecks = 2;
+    const int count = path.elementCount();
+    if (count < kElementsPerRect || count > kElementsPerRect * (1 + kMaxSpecks))
+        return false;
+    const QPointF corners[] = {rect.topLeft(), rect.topRight(), rect.bottomRight(),
+                               rect.bottomLeft(), rect.topLeft()};
+    for (int i = 0; i < count; ++i) {
+        const QPointF point = path.elementAt(i);
+        if (i < kElementsPerRect ? point != corners[i] : rect.contains(point))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+void VisibleArea::setPath(const QPainterPath& path)
+{
+    m_path = path;
+    m_erasures.clear();
+}
+
+void VisibleArea::erase(const BaseObject& object, const QRectF& square)
+{
+    m_erasures.append({square, m_path});
+    const QPainterPath visible = m_path.isEmpty() ? pathOf(object.rect()) : m_path;
+    m_path = visible.subtracted(pathOf(squareOn(object, square)));
+    // An empty path means "no clipping", so a far speck keeps a fully erased object invisible.
+    if (m_path.isEmpty())
+        m_path = pathOf({object.rect().topLeft() - QPointF(1000, 1000), QSizeF(1, 1)});
+}
+
+void VisibleArea::restore(const BaseObject& object, const QRectF& square)
+{
+    if (!m_erasures.isEmpty() && m_erasures.last().square == square)
+        m_path = m_erasures.takeLast().before;
+    else if (!m_path.isEmpty())
+        m_path = m_path.united(pathOf(squareOn(object, square)));
+}
+
+void VisibleArea::clip(QPainter& painter, const QRectF& rect) const
+{
+    if (!m_path.isEmpty() && !isUncut(m_path, rect))
+        painter.setClipPath(m_path, Qt::IntersectClip);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QPainterPath>
+#include <QVector>
+
+class BaseObject;
+class QPainter;
+
+/// What the eraser has left of a stroke or a picture, in the object's item coordinates.
+class VisibleArea
+{
+public:
+    /// As it is stored. An empty path hides nothing.
+    const QPainterPath& path() const { return m_path; }
+    void setPath(const QPainterPath& path);
+
+    /// `square` is the eraser's, in scene coordinates.
+    void erase(const BaseObject& object, const QRectF& square);
+
+    /// Takes back the latest erase() of that square, and only what it took. A square that is not
+    /// remembered, as in a lesson just opened, becomes visible whole.
+    void restore(const BaseObject& object, const QRectF& square);
+
+    /// Narrows the painter's clip, unless all of `rect` is visible.
+    void clip(QPainter& painter, const QRectF& rect) const;
+
+private:
+    struct Erasure
+    {
+        QRectF square;
+        QPainterPath before;
+    };
+
+    QPainterPath m_path;
+    QVector<Erasure> m_erasures;
+};

@@ -1,0 +1,271 @@
+#include "elements/strokes/CurveObject.h"
+
+#include "foundation/Clock.h"
+#include "foundation/records/RecordReader.h"
+#include "foundation/records/RecordWriter.h"
+
+#include <QPainter>
+
+namespace {
+constexpr double kInkMargin = 5;
+constexpr double kHitSlack = 30;
+
+// An empty clip path means "no clipping", so far specks keep a fully erased stroke invisible.
+constexpr QRectF kSpecks[] = {{-100000, -100000, 1, 1}, {1000000, 100000, 1, 1}};
+
+QImage blankImage(const QSizeF& size)
+{
+    if (!StoredPicture::isAllowedSize(size))
+        return {};
+    QImage image(size.toSize(), QImage::Format_ARGB32);
+    image.fill(qRgba(255, 255, 255, 0));
+    return image;
+}
+} // namespace
+
+CurveObject::CurveObject(ObjectType type, QGraphicsItem* parent) : BaseObject(type, parent)
+{
+    m_penWidth = 3;
+}
+
+void CurveObject::addPoint(const QPointF& point)
+{
+    m_lastPointTime = elapsedMs();
+    // A segment of no length draws nothing, but a tap should leave a dot.
+    const bool isTap = m_points.size() == 1 && (point - m_points.first()).manhattanLength() < 1e-12;
+    m_points.append(isTap ? point + QPointF(0.1, 0) : point);
+    if (m_finished)
+        render();
+}
+
+QRectF CurveObject::inkBox(int first, int last) const
+{
+    QPolygonF positions;
+    for (int i = first; i <= last; ++i)
+        positions << positionAt(i);
+    const double margin = inkWidth() + kInkMargin;
+    return positions.boundingRect().adjusted(-margin, -margin, margin, margin);
+}
+
+QRectF CurveObject::dirtyRect() const
+{
+    const int last = m_points.size() - 1;
+    if (last < 0)
+        return {};
+    return m_paintedCount < last ? inkBox(m_paintedCount, last) : inkBox(0, 0);
+}
+
+QRectF CurveObject::computeRect()
+{
+    setRect(inkBox(0, m_points.size() - 1));
+    return m_rect;
+}
+
+void CurveObject::paintIncrement(QPainter* painter)
+{
+    const int last = m_points.size() - 1;
+    if (m_paintedCount >= last)
+        return;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    drawSegments(*painter, m_paintedCount);
+    painter->restore();
+    m_paintedCount = last;
+}
+
+void CurveObject::finish()
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    m_paintedCount = std::max(m_points.size() - 1, 0);
+    computeRect();
+    showWhole();
+    render();
+}
+
+void CurveObject::rebuild()
+{
+    if (m_points.isEmpty())
+        return;
+    m_points.clear();
+    m_outlinePath = QPainterPath();
+    m_raster = StoredPicture();
+    showWhole();
+    update();
+}
+
+void CurveObject::showWhole()
+{
+    QPainterPath path;
+    path.addRect(m_rect);
+    for (const QRectF& speck : kSpecks)
+        path.addRect(speck);
+    m_visibleArea.setPath(path);
+}
+
+QPen CurveObject::pen() const
+{
+    QPen pen = roundPen();
+    applyLineStyle(pen);
+    return pen;
+}
+
+QPainterPath CurveObject::polylineFrom(int first) const
+{
+    QPainterPath path(positionAt(first));
+    for (int i = first + 1; i < m_points.size(); ++i)
+        path.lineTo(positionAt(i));
+    return path;
+}
+
+void CurveObject::drawWhole(QPainter& painter)
+{
+    painter.strokePath(m_outlinePath, pen());
+}
+
+void CurveObject::drawSegments(QPainter& painter, int first)
+{
+    painter.setPen(pen());
+    for (int i = first; i + 1 < m_points.size(); ++i)
+        painter.drawLine(positionAt(i), positionAt(i + 1));
+}
+
+void CurveObject::render()
+{
+    const int last = m_points.size() - 1;
+    if (!m_finished || last < 1)
+        return;
+    const bool whole = last == m_paintedCount;
+    m_outlinePath = polylineFrom(whole ? 0 : last - 1);
+    if (whole) {
+        prepareGeometryChange();
+        QPainterPathStroker stroker;
+        stroker.setWidth(inkWidth() + kHitSlack);
+        m_hitPath = stroker.createStroke(m_outlinePath);
+    }
+    if (whole || m_raster.isNull())
+        m_raster = blankImage(m_rect.size());
+    m_raster.paintOn([&](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(-m_rect.topLeft());
+        if (whole)
+            drawWhole(painter);
+        else
+            drawSegments(painter, last - 1);
+    });
+    update();
+}
+
+void CurveObject::setColor(const QColor& color)
+{
+    BaseObject::setColor(color);
+    render();
+}
+
+void CurveObject::setPenWidth(double width)
+{
+    BaseObject::setPenWidth(width);
+    render();
+}
+
+void CurveObject::setLineStyle(LineStyle style)
+{
+    BaseObject::setLineStyle(style);
+    render();
+}
+
+void CurveObject::setTransparence(double transparence)
+{
+    BaseObject::setTransparence(transparence);
+    render();
+}
+
+void CurveObject::eraseAt(const QRectF& square)
+{
+    m_visibleArea.erase(*this, square);
+    update();
+}
+
+void CurveObject::restoreAt(const QRectF& square)
+{
+    m_visibleArea.restore(*this, square);
+    update();
+}
+
+BaseObject::Restorer CurveObject::snapshot()
+{
+    return [this, restoreBase = BaseObject::snapshot(),
+            state = std::tuple(m_points, m_visibleArea, m_hitPath, m_raster)] {
+        restoreBase();
+        std::tie(m_points, m_visibleArea, m_hitPath, m_raster) = state;
+    };
+}
+
+void CurveObject::save(RecordWriter& out) const
+{
+    BaseObject::save(out);
+    out << m_points << m_visibleArea.path() << m_hitPath << m_raster << m_finished
+        << m_paintedCount;
+}
+
+void CurveObject::load(RecordReader& in)
+{
+    BaseObject::load(in);
+    in >> m_points;
+    m_visibleArea.setPath(in.read<QPainterPath>());
+    in >> m_hitPath >> m_raster >> m_finished >> m_paintedCount;
+    in.require(m_paintedCount >= 0);
+    // A stroke is drawn into a picture of its rectangle's size.
+    in.require(m_points.size() < 2 || m_rect.isEmpty()
+               || StoredPicture::isAllowedSize(m_rect.size()));
+}
+
+bool CurveObject::saveRaster(const QString& folder) const
+{
+    if (m_raster.isNull())
+        return true;
+    const QRect place = mapRectToScene(m_rect.toRect()).toRect();
+    QImage image = blankImage(place.size());
+    if (image.isNull())
+        return false;
+    QPainter painter(&image);
+    painter.setTransform(sceneTransform() * QTransform::fromTranslate(-place.x(), -place.y()));
+    drawRaster(painter);
+    painter.end();
+    const QString name = QString("%1-%2-%3-%4-%5.png")
+                             .arg(objectId())
+                             .arg(place.x())
+                             .arg(place.y())
+                             .arg(place.width())
+                             .arg(place.height());
+    return image.save(folder + '/' + name);
+}
+
+QRectF CurveObject::contentBounds() const
+{
+    if (m_hitPath.isEmpty())
+        return handleBounds();
+    return m_rect.adjusted(-1, -1, 1, 1).united(m_hitPath.controlPointRect());
+}
+
+QPainterPath CurveObject::shape() const
+{
+    return isSelected() || m_hitPath.isEmpty() ? m_handlePath : m_hitPath;
+}
+
+void CurveObject::drawRaster(QPainter& painter) const
+{
+    painter.save();
+    m_visibleArea.clip(painter, m_rect);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(m_rect.toRect(), m_raster.image());
+    painter.restore();
+}
+
+void CurveObject::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+{
+    if (!m_raster.isNull())
+        drawRaster(*painter);
+    BaseObject::paint(painter, option, widget);
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "elements/BaseObject.h"
+#include "elements/VisibleArea.h"
+#include "foundation/records/StoredPicture.h"
+
+/// A pencil stroke, and the base of the other pens' strokes.
+///
+/// While the pen is down the stroke shows nothing itself: the page has it draw each new segment
+/// into the stroke buffer. finish() draws it once into a picture, which is what it paints from then
+/// on.
+class CurveObject : public BaseObject
+{
+    Q_OBJECT
+
+public:
+    explicit CurveObject(ObjectType type = ObjectType::Curve, QGraphicsItem* parent = nullptr);
+
+    QList<QPointF> points() const { return m_points; }
+    QPointF lastPoint() const { return m_points.isEmpty() ? QPointF() : m_points.last(); }
+    int lastPointTime() const { return m_lastPointTime; }
+    bool isFinished() const { return m_finished; }
+
+    virtual void addPoint(const QPointF& point);
+    /// The box that the next paintIncrement() will touch.
+    QRectF dirtyRect() const;
+    /// Draws the segments that have not been drawn yet.
+    void paintIncrement(QPainter* painter);
+    virtual void finish();
+
+    /// Drops every point but keeps the rectangle, so that a replay can draw the stroke again.
+    void rebuild();
+
+    /// Writes what is visible of the stroke as a PNG file that is named after its id and its place
+    /// in the scene. False if that failed; a stroke without a picture writes nothing.
+    bool saveRaster(const QString& folder) const;
+
+    void setColor(const QColor& color) override;
+    void setPenWidth(double width) override;
+    void setLineStyle(LineStyle style) override;
+    void setTransparence(double transparence) override;
+    void eraseAt(const QRectF& square) override;
+    void restoreAt(const QRectF& square) override;
+    void releaseDecoded() const override { m_raster.releaseDecoded(); }
+    Restorer snapshot() override;
+    void save(RecordWriter& out) const override;
+    void load(RecordReader& in) override;
+
+    QPainterPath shape() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+protected:
+    // A pen of another style overrides some of these five.
+    virtual QPen pen() const;
+    /// How wide the ink is at most.
+    virtual double inkWidth() const { return m_penWidth; }
+    /// Where a stored point lies.
+    virtual QPointF positionAt(int index) const { return m_points.at(index); }
+    /// Draws the finished stroke, whose polyline is m_outlinePath.
+    virtual void drawWhole(QPainter& painter);
+    /// Draws the segments from point `first` to the last one.
+    virtual void drawSegments(QPainter& painter, int first);
+
+    QPainterPath polylineFrom(int first) const;
+    /// Draws the whole stroke anew when it has all its points, else its newest segment.
+    void render();
+
+    QRectF contentBounds() const override;
+
+    QList<QPointF> m_points;
+
+private:
+    QRectF inkBox(int first, int last) const;
+    QRectF computeRect();
+    void showWhole();
+    void drawRaster(QPainter& painter) const;
+
+    VisibleArea m_visibleArea;
+    QPainterPath m_hitPath;
+    StoredPicture m_raster;
+    bool m_finished = false;
+    int m_lastPointTime = 0;
+    int m_paintedCount = 0; ///< the index of the last point drawn into the stroke buffer
+};

@@ -1,0 +1,52 @@
+#include "pages/ObjectStack.h"
+
+ObjectList ObjectStack::objects() const
+{
+    ObjectList list;
+    list.reserve(size());
+    for (const auto& entry : m_byPlace)
+        list.append(entry.second);
+    return list;
+}
+
+bool ObjectStack::contains(const BaseObject* object) const
+{
+    const auto entry = object ? m_byPlace.find(object->zValue()) : m_byPlace.end();
+    return entry != m_byPlace.end() && entry->second == object;
+}
+
+BaseObject* ObjectStack::find(int id) const
+{
+    BaseObject* lowest = nullptr;
+    for (auto entry = m_byId.find(id); entry != m_byId.end() && entry.key() == id; ++entry) {
+        if (!lowest || entry.value()->zValue() < lowest->zValue())
+            lowest = entry.value();
+    }
+    return lowest;
+}
+
+void ObjectStack::placeOnTop(BaseObject* object)
+{
+    object->setZValue(++m_top);
+}
+
+void ObjectStack::insert(BaseObject* object)
+{
+    m_byPlace.emplace(object->zValue(), object);
+    m_byId.insert(object->objectId(), object);
+}
+
+void ObjectStack::remove(BaseObject* object)
+{
+    m_byPlace.erase(object->zValue());
+    m_byId.remove(object->objectId(), object);
+}
+
+void ObjectStack::exchange(BaseObject* first, BaseObject* second)
+{
+    const qreal firstPlace = first->zValue();
+    first->setZValue(second->zValue());
+    second->setZValue(firstPlace);
+    m_byPlace[first->zValue()] = first;
+    m_byPlace[second->zValue()] = second;
+}

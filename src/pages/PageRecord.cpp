@@ -1,0 +1,74 @@
+#include "pages/PageRecord.h"
+
+#include "elements/ObjectFactory.h"
+#include "elements/strokes/CurveObject.h"
+#include "foundation/records/RecordReader.h"
+#include "foundation/records/RecordWriter.h"
+#include "pages/PageBackground.h"
+#include "pages/PageScene.h"
+#include "pages/history/Recorder.h"
+#include "pages/tools/PageTools.h"
+#include "pages/tools/ToolFactory.h"
+
+namespace {
+void writeContent(RecordWriter& out, PageScene& page)
+{
+    page.finishPlayback();
+
+    const PageBackground& background = page.background();
+    out << page.stamp() << background.backgroundColor() << background.backgroundImage()
+        << page.pageId() << background.backgroundMode();
+
+    const ObjectList objects = page.objects();
+    out << objects.size();
+    for (const BaseObject* object : objects)
+        writeObject(out, *object);
+
+    const QList<BaseTool*> tools = page.tools().tools();
+    out << tools.size();
+    for (const BaseTool* tool : tools)
+        writeTool(out, *tool);
+}
+} // namespace
+
+void writePage(RecordWriter& out, PageScene& page)
+{
+    writeContent(out, page);
+    page.recorder().write(out);
+}
+
+void saveForTransfer(RecordWriter& out, PageScene& page)
+{
+    writeContent(out, page);
+    out << qint32(0);
+}
+
+std::unique_ptr<PageScene> readPage(RecordReader& in)
+{
+    auto page = std::make_unique<PageScene>();
+    page->setStamp(in.read<int>());
+    page->background().setBackgroundColor(in.read<QColor>());
+    page->background().setBackgroundImage(in.read<StoredPicture>());
+    page->setPageId(in.read<int>());
+    page->background().setBackgroundMode(in.read<BackgroundMode>());
+
+    for (int left = in.readCount(); left > 0 && in.ok(); --left) {
+        if (auto object = readObject(in))
+            page->addObject(object.release());
+    }
+    for (int left = in.readCount(); left > 0 && in.ok(); --left) {
+        if (auto tool = readTool(in))
+            page->tools().addTool(std::move(tool));
+    }
+    page->recorder().read(in);
+    return in.ok() ? std::move(page) : nullptr;
+}
+
+bool saveStrokeImages(const PageScene& page, const QString& folder)
+{
+    const ObjectList objects = page.objects();
+    return std::all_of(objects.begin(), objects.end(), [&folder](const BaseObject* object) {
+        const auto* stroke = qobject_cast<const CurveObject*>(object);
+        return !stroke || !stroke->isVisible() || stroke->saveRaster(folder);
+    });
+}

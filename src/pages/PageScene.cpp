@@ -1,0 +1,201 @@
+#include "pages/PageScene.h"
+
+#include "foundation/Desktop.h"
+#include "foundation/Ids.h"
+#include "foundation/records/FileVersion.h"
+#include "pages/ObjectStack.h"
+#include "pages/PageBackground.h"
+#include "pages/PageEditor.h"
+#include "pages/history/Gesture.h"
+#include "pages/history/PageHistory.h"
+#include "pages/history/Recorder.h"
+#include "pages/input/PageInput.h"
+#include "pages/tools/PageTools.h"
+
+#include <QGraphicsView>
+#include <QPainter>
+
+PageScene::PageScene(QObject* parent)
+    : QGraphicsScene(desktopRect(), parent), m_pageId(newObjectId()), m_stamp(fileVersion()),
+      m_stack(std::make_unique<ObjectStack>()), m_background(std::make_unique<PageBackground>()),
+      m_tools(std::make_unique<PageTools>(*this)), m_recorder(std::make_unique<Recorder>(*this)),
+      m_history(std::make_unique<PageHistory>(*this)), m_gesture(std::make_unique<Gesture>(*this)),
+      m_editor(std::make_unique<PageEditor>(*this)), m_input(std::make_unique<PageInput>(*this))
+{
+    connect(m_background.get(), &PageBackground::lookChanged, this, [this] {
+        for (QGraphicsView* view : views())
+            view->resetCachedContent();
+        update();
+    });
+    connect(m_background.get(), &PageBackground::contentChanged, this, [this] {
+        emit edited();
+        emit updatePage(this);
+    });
+}
+
+PageScene::~PageScene()
+{
+    // The items go first, while the parts of the page that they may signal to are still there.
+    blockSignals(true);
+    m_input.reset();
+    clear();
+}
+
+void PageScene::setPageId(int id)
+{
+    m_pageId = id;
+    registerId(id);
+}
+
+ObjectList PageScene::objects() const
+{
+    return m_stack->objects();
+}
+
+bool PageScene::holds(const BaseObject* object) const
+{
+    return m_stack->contains(object);
+}
+
+BaseObject* PageScene::findObject(int id) const
+{
+    return m_stack->find(id);
+}
+
+ObjectList PageScene::selectedObjects(const QList<QGraphicsItem*>& items) const
+{
+    ObjectList objects;
+    for (QGraphicsItem* item : items) {
+        auto* object = qobject_cast<BaseObject*>(item->toGraphicsObject());
+        if (holds(object) && !object->isLocked())
+            objects.append(object);
+    }
+    std::sort(objects.begin(), objects.end(),
+              [](const BaseObject* a, const BaseObject* b) { return a->zValue() < b->zValue(); });
+    return objects;
+}
+
+void PageScene::adopt(BaseObject* object)
+{
+    object->setParent(this);
+    object->setFlag(QGraphicsItem::ItemIsMovable);
+    object->setFlag(QGraphicsItem::ItemIsSelectable);
+    m_stack->placeOnTop(object);
+
+    connect(object, &BaseObject::popMenu, this, &PageScene::popMenu);
+    connect(object, &BaseObject::openLinker, this, &PageScene::openLinker);
+    connect(object, &BaseObject::selectedChange, this, &PageScene::resetActionEnable);
+    m_editor->follow(object);
+}
+
+void PageScene::addObject(BaseObject* object)
+{
+    if (!holds(object)) {
+        if (object->parent() != this)
+            adopt(object);
+        m_stack->insert(object);
+        addItem(object);
+    }
+    if (!m_recorder->isReplaying(object))
+        emit sendObject(object);
+}
+
+void PageScene::removeObject(BaseObject* object)
+{
+    if (!holds(object))
+        return;
+    object->stopPlayback();
+    object->setSelected(false);
+    m_stack->remove(object);
+    removeItem(object);
+}
+
+void PageScene::exchangeObjects(BaseObject* first, BaseObject* second)
+{
+    if (holds(first) && holds(second))
+        m_stack->exchange(first, second);
+}
+
+void PageScene::setToolMode(ToolMode mode)
+{
+    if (mode != m_toolMode)
+        m_input->finish();
+    m_toolMode = mode;
+    if (mode != ToolMode::Select)
+        clearSelection();
+    m_background->setDividerVisible(mode == ToolMode::TwoPens);
+}
+
+QRectF PageScene::contentRect() const
+{
+    return sceneRect().united(unitedSceneRect(objects()));
+}
+
+QPixmap PageScene::renderThumbnail(const QSize& size)
+{
+    QPixmap thumbnail(size);
+    thumbnail.fill(Qt::white);
+    QPainter painter(&thumbnail);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    render(&painter, thumbnail.rect(), contentRect(), Qt::IgnoreAspectRatio);
+    if (views().isEmpty())
+        releaseDecoded();
+    return thumbnail;
+}
+
+void PageScene::finishPlayback()
+{
+    m_recorder->finish();
+}
+
+void PageScene::deactivate()
+{
+    m_input->deactivate();
+    finishPlayback();
+    for (BaseObject* object : objects())
+        object->pausePlayback();
+    releaseDecoded();
+}
+
+void PageScene::releaseDecoded() const
+{
+    m_background->backgroundImage().releaseDecoded();
+    for (const BaseObject* object : objects())
+        object->releaseDecoded();
+}
+
+void PageScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (!m_input->mousePress(event))
+        QGraphicsScene::mousePressEvent(event);
+}
+
+void PageScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    // To a pen, the second of two quick taps is a press like any other.
+    if (!m_input->mousePress(event))
+        QGraphicsScene::mouseDoubleClickEvent(event);
+}
+
+void PageScene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (!m_input->mouseMove(event))
+        QGraphicsScene::mouseMoveEvent(event);
+}
+
+void PageScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (!m_input->mouseRelease(event))
+        QGraphicsScene::mouseReleaseEvent(event);
+}
+
+void PageScene::drawBackground(QPainter* painter, const QRectF& exposed)
+{
+    const QRectF page = sceneRect();
+    m_background->paint(*painter, page, page.contains(exposed) ? page : contentRect());
+}
+
+void PageScene::drawForeground(QPainter* painter, const QRectF& exposed)
+{
+    m_input->paintLiveInk(*painter, exposed);
+}

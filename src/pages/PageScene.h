@@ -1,0 +1,124 @@
+#pragma once
+
+#include "elements/BaseObject.h"
+#include "pages/DrawingSettings.h"
+#include "pages/ToolMode.h"
+
+#include <QGraphicsScene>
+
+#include <memory>
+
+class Gesture;
+class ObjectStack;
+class PageBackground;
+class PageEditor;
+class PageHistory;
+class PageInput;
+class PageTools;
+class Recorder;
+
+/// One page of a lesson. It holds the objects and is the front of the small classes that do the
+/// work on them. It doesn't know which view shows it: it emits, and the view connects.
+///
+/// Its scene rectangle is the page. That is the desktop's, unless the lesson was made on a screen
+/// of another size, so things are placed by sceneRect() and never by the desktop's size.
+class PageScene : public QGraphicsScene
+{
+    Q_OBJECT
+
+public:
+    explicit PageScene(QObject* parent = nullptr);
+    ~PageScene() override;
+
+    PageBackground& background() const { return *m_background; }
+    PageTools& tools() const { return *m_tools; }
+    PageHistory& history() const { return *m_history; }
+    Recorder& recorder() const { return *m_recorder; }
+    /// Edits that are one undo entry each.
+    PageEditor& editor() const { return *m_editor; }
+    /// The steps of the drag, pinch or erasure that is under way.
+    Gesture& gesture() const { return *m_gesture; }
+    PageInput& input() const { return *m_input; }
+
+    int pageId() const { return m_pageId; }
+    void setPageId(int id);
+
+    /// The stamp that the page's record came with, and is written with again.
+    int stamp() const { return m_stamp; }
+    void setStamp(int stamp) { m_stamp = stamp; }
+
+    /// From bottom to top.
+    ObjectList objects() const;
+    bool holds(const BaseObject* object) const;
+    BaseObject* findObject(int id) const;
+    /// Those of the items that are objects of this page and not locked, from bottom to top.
+    ObjectList selectedObjects(const QList<QGraphicsItem*>& items) const;
+    ObjectList selectedObjects() const { return selectedObjects(selectedItems()); }
+
+    /// These two make no undo entry; see editor(). The page owns every object that has been on it,
+    /// since its history may bring any of them back.
+    void addObject(BaseObject* object);
+    void removeObject(BaseObject* object);
+    /// Swaps two objects' places in the stacking order.
+    void exchangeObjects(BaseObject* first, BaseObject* second);
+
+    const DrawingSettings& settings() const { return m_settings; }
+    void setSettings(const DrawingSettings& settings) { m_settings = settings; }
+    ToolMode toolMode() const { return m_toolMode; }
+    void setToolMode(ToolMode mode);
+
+    /// The page and every object on it or beside it.
+    QRectF contentRect() const;
+    QPixmap renderThumbnail(const QSize& size);
+
+    /// Brings a replay or an animation to its end at once. Whoever saves, exports or sends the
+    /// page calls this first.
+    void finishPlayback();
+    /// Called before another page is shown: ends what is under way and frees what it can.
+    void deactivate();
+    void releaseDecoded() const;
+
+signals:
+    /// The page looks different.
+    void updatePage(PageScene* page);
+    /// Something has changed that saving the page would keep.
+    void edited();
+
+    // For the classroom
+    void sendObject(BaseObject* obj);
+    void sendUpdateObject(BaseObject* obj);
+    void sendUpdatePage(PageScene* page);
+
+    void openLinker(LinkerType linkerType, const QString& linker);
+    /// `obj` may be null; `pt` is on the screen.
+    void popMenu(BaseObject* obj, const QPoint& pt);
+    /// The selection has changed.
+    void resetActionEnable();
+    /// Five fingers were held still.
+    void blackScreen();
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void drawBackground(QPainter* painter, const QRectF& exposed) override;
+    void drawForeground(QPainter* painter, const QRectF& exposed) override;
+
+private:
+    void adopt(BaseObject* object);
+
+    int m_pageId;
+    int m_stamp;
+    DrawingSettings m_settings;
+    ToolMode m_toolMode = ToolMode::Select;
+
+    std::unique_ptr<ObjectStack> m_stack;
+    std::unique_ptr<PageBackground> m_background;
+    std::unique_ptr<PageTools> m_tools;
+    std::unique_ptr<Recorder> m_recorder;
+    std::unique_ptr<PageHistory> m_history;
+    std::unique_ptr<Gesture> m_gesture;
+    std::unique_ptr<PageEditor> m_editor;
+    std::unique_ptr<PageInput> m_input;
+};

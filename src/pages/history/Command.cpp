@@ -1,0 +1,41 @@
+#include "pages/history/Command.h"
+
+#include "foundation/Clock.h"
+#include "foundation/records/RecordReader.h"
+#include "foundation/records/RecordWriter.h"
+#include "pages/PageScene.h"
+
+Command::Command() : m_time(elapsedMs()) {}
+
+void Command::write(RecordWriter& out) const
+{
+    out << m_time << name();
+    writeBody(out);
+}
+
+void Command::read(RecordReader& in, PageScene& page)
+{
+    in >> m_time;
+    in.require(in.read<QString>() == name());
+    readBody(in, page);
+}
+
+void ListCommand::writeBody(RecordWriter& out) const
+{
+    out << m_objects.size();
+    for (const BaseObject* object : m_objects)
+        out << object->objectId();
+}
+
+void ListCommand::readBody(RecordReader& in, PageScene& page)
+{
+    for (int left = in.readCount(); left > 0; --left) {
+        if (BaseObject* object = readObjectId(in, page))
+            m_objects.append(object);
+    }
+}
+
+BaseObject* readObjectId(RecordReader& in, const PageScene& page)
+{
+    return page.findObject(in.read<int>());
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "elements/BaseObject.h"
+
+#include <memory>
+
+class PageScene;
+
+class Command;
+/// The log and an undo entry may hold the same command.
+using CommandPtr = std::shared_ptr<Command>;
+
+/// One replayable step of a page's operation log. It points to objects that the page owns.
+class Command
+{
+public:
+    Command();
+    virtual ~Command() = default;
+    Q_DISABLE_COPY_MOVE(Command)
+
+    /// What the command is called in a stored log.
+    virtual QString name() const { return QStringLiteral("Command"); }
+    /// When it was made, by elapsedMs().
+    int time() const { return m_time; }
+    virtual ObjectList objects() const { return {}; }
+    /// True after read() when none of the objects that it names is on the page.
+    virtual bool isEmpty() const { return false; }
+
+    virtual void redo() {}
+    virtual void undo() {}
+    /// A new command of the opposite effect, not yet executed; null if there is none.
+    virtual CommandPtr inverse() const { return nullptr; }
+
+    void write(RecordWriter& out) const;
+    /// Looks the stored object ids up on `page`.
+    void read(RecordReader& in, PageScene& page);
+
+protected:
+    virtual void writeBody(RecordWriter&) const {}
+    virtual void readBody(RecordReader&, PageScene&) {}
+
+private:
+    int m_time;
+};
+
+/// A command on a list of objects, which is stored as a count and their ids.
+class ListCommand : public Command
+{
+public:
+    explicit ListCommand(ObjectList objects = {}) : m_objects(std::move(objects)) {}
+
+    ObjectList objects() const override { return m_objects; }
+    bool isEmpty() const override { return m_objects.isEmpty(); }
+
+protected:
+    void writeBody(RecordWriter& out) const override;
+    void readBody(RecordReader& in, PageScene& page) override;
+
+    ObjectList m_objects;
+};
+
+/// A command on one object of a certain class.
+template <typename Object>
+class SingleCommand : public Command
+{
+public:
+    explicit SingleCommand(Object* object = nullptr) : m_object(object) {}
+
+    ObjectList objects() const override { return {m_object}; }
+    bool isEmpty() const override { return !m_object; }
+
+protected:
+    Object* m_object;
+};
+
+/// Reads an object id. Null when the page has no such object.
+BaseObject* readObjectId(RecordReader& in, const PageScene& page);

@@ -1,0 +1,36 @@
+#include "pages/history/CommandFactory.h"
+
+#include "pages/history/GeometryCommands.h"
+#include "pages/history/InkCommands.h"
+#include "pages/history/PresenceCommands.h"
+#include "pages/history/ValueCommands.h"
+
+#include <QHash>
+
+namespace {
+using Maker = CommandPtr (*)();
+
+template <typename Class>
+CommandPtr make()
+{
+    return std::make_shared<Class>();
+}
+
+template <typename... Classes>
+QHash<QString, Maker> makersByName()
+{
+    return {{Classes().name(), &make<Classes>}...};
+}
+} // namespace
+
+CommandPtr createCommand(const QString& name)
+{
+    static const auto makers =
+        makersByName<Command, AddObjectCommand, DeleteObjectCommand, PointEraserCommand,
+                     ImageEraserCommand, AddPointCommand, SetRectCommand, MoveCommand, ScaleCommand,
+                     ScaleAtCommand, RotateCommand, RotateAtCommand, LockedCommand, LinkerCommand,
+                     ColorCommand, PenWidthCommand, LineStyleCommand, TransparenceCommand,
+                     VisibleCommand>();
+    const Maker maker = makers.value(name);
+    return maker ? maker() : nullptr;
+}

@@ -1,0 +1,120 @@
+#include "pages/history/Recorder.h"
+
+#include "foundation/records/RecordReader.h"
+#include "foundation/records/RecordWriter.h"
+#include "pages/PageScene.h"
+#include "pages/history/CommandFactory.h"
+#include "pages/input/PageInput.h"
+
+namespace {
+constexpr int kTickMs = 5;
+constexpr qint64 kLongestWaitMs = 5000;
+} // namespace
+
+Recorder::Recorder(PageScene& page) : m_page(page)
+{
+    m_timer.setInterval(kTickMs);
+    connect(&m_timer, &QTimer::timeout, this, &Recorder::timeout);
+}
+
+void Recorder::addCommand(CommandPtr command)
+{
+    if (!isPlaying())
+        m_commands.push_back(std::move(command));
+}
+
+void Recorder::write(RecordWriter& out) const
+{
+    out << int(m_commands.size());
+    for (const CommandPtr& command : m_commands) {
+        out << command->name();
+        command->write(out);
+    }
+}
+
+void Recorder::read(RecordReader& in)
+{
+    for (int left = in.read<int>(); left > 0; --left) {
+        CommandPtr command = createCommand(in.read<QString>());
+        if (!in.require(command != nullptr))
+            return;
+        command->read(in, m_page);
+        if (in.ok() && !command->isEmpty())
+            m_commands.push_back(std::move(command));
+    }
+}
+
+bool Recorder::rewind()
+{
+    m_page.input().finish();
+    m_page.finishPlayback();
+    if (m_commands.empty())
+        return false;
+
+    m_page.clearSelection();
+    for (const CommandPtr& command : m_commands) {
+        for (BaseObject* object : command->objects()) {
+            if (!m_originals.contains(object))
+                m_originals.insert(object, {object->snapshot(), m_page.holds(object)});
+        }
+    }
+    std::for_each(m_commands.rbegin(), m_commands.rend(),
+                  [](const CommandPtr& command) { command->undo(); });
+
+    m_index = 0;
+    m_count = int(m_commands.size());
+    m_lastStamp = m_commands.front()->time();
+    m_stepClock.start();
+    return true;
+}
+
+void Recorder::play()
+{
+    if (isPlaying() || (m_state == RecorderState::Stopped && !rewind()))
+        return;
+    m_state = RecorderState::Playing;
+    m_timer.start();
+    emit playState(m_state);
+}
+
+void Recorder::pause()
+{
+    if (isPlaying())
+        m_state = RecorderState::Paused;
+    m_timer.stop();
+    emit playState(RecorderState::Paused);
+}
+
+void Recorder::stop()
+{
+    m_state = RecorderState::Stopped;
+    m_timer.stop();
+    for (auto original = m_originals.cbegin(); original != m_originals.cend(); ++original) {
+        original->restore();
+        if (original->onPage)
+            m_page.addObject(original.key());
+        else
+            m_page.removeObject(original.key());
+    }
+    m_originals.clear();
+    emit playState(m_state);
+}
+
+void Recorder::finish()
+{
+    if (m_state != RecorderState::Stopped)
+        stop();
+}
+
+void Recorder::timeout()
+{
+    if (m_index == m_count)
+        return stop();
+    Command& command = *m_commands[m_index];
+    if (m_stepClock.elapsed() < std::min(qint64(command.time()) - m_lastStamp, kLongestWaitMs))
+        return;
+    m_lastStamp = command.time();
+    m_stepClock.restart();
+    command.redo();
+    emit playProgress(m_index++, m_count);
+}

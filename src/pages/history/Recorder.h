@@ -1,0 +1,69 @@
+#pragma once
+
+#include "pages/history/Command.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QTimer>
+
+#include <vector>
+
+enum class RecorderState { Playing = 0, Paused = 1, Stopped = 2 };
+
+/// A page's operation log, and its replay in the rhythm in which it was made.
+///
+/// The log doesn't hold everything that happened to the objects (zoom, cell edits, what was deleted
+/// before the lesson was saved), so undoing and redoing it need not lead back to the same page.
+/// A replay therefore ends by restoring the objects from snapshots taken at its start.
+class Recorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Recorder(PageScene& page);
+
+    const std::vector<CommandPtr>& commands() const { return m_commands; }
+    /// Nothing is logged while a replay is playing.
+    void addCommand(CommandPtr command);
+
+    void write(RecordWriter& out) const;
+    void read(RecordReader& in);
+
+    RecorderState state() const { return m_state; }
+    bool isPlaying() const { return m_state == RecorderState::Playing; }
+    /// Whether a replay, playing or paused, has the object in hand.
+    bool isReplaying(BaseObject* object) const { return m_originals.contains(object); }
+
+    void play();
+    void pause();
+    void stop();
+    /// Stops a replay if there is one.
+    void finish();
+
+signals:
+    void playState(RecorderState state);
+    void playProgress(int progress, int maxProgress);
+
+private:
+    struct Original
+    {
+        BaseObject::Restorer restore;
+        bool onPage;
+    };
+
+    bool rewind();
+    void timeout();
+
+    PageScene& m_page;
+    std::vector<CommandPtr> m_commands;
+
+    RecorderState m_state = RecorderState::Stopped;
+    QHash<BaseObject*, Original> m_originals;
+    QTimer m_timer;
+    QElapsedTimer m_stepClock;
+    int m_index = 0;
+    int m_count = 0; ///< what is logged during a pause is not part of this replay
+    int m_lastStamp = 0;
+};
+
+Q_DECLARE_METATYPE(RecorderState)

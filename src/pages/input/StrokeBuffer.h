@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QImage>
+
+class CurveObject;
+class QGraphicsScene;
+
+/// The ink of the strokes that are being drawn, shown above everything on the page. A pen move
+/// then costs one segment, however long the stroke. It takes memory only once it is written on.
+class StrokeBuffer
+{
+public:
+    explicit StrokeBuffer(QGraphicsScene& scene) : m_scene(scene) {}
+
+    /// Draws the stroke's new segments and has them shown.
+    void paintStrokeSegment(CurveObject& stroke);
+    void clear();
+    void release();
+
+    void paint(QPainter& painter, const QRectF& exposed) const;
+
+private:
+    QGraphicsScene& m_scene;
+    QImage m_image; ///< pixel (x, y) is scene point (x, y)
+    QRect m_inked;
+};

@@ -1,0 +1,90 @@
+#include "pages/input/StrokePipeline.h"
+
+#include "elements/ObjectFactory.h"
+#include "elements/geometry/Smoothing.h"
+#include "foundation/Clock.h"
+#include "pages/PageEditor.h"
+#include "pages/PageScene.h"
+#include "pages/history/InkCommands.h"
+#include "pages/history/PageHistory.h"
+
+namespace {
+// A fast device reports far more points than a smooth line needs.
+constexpr double kMinDistance = 4;
+constexpr double kMinSoftDistance = 3;
+constexpr int kHastyMs = 14;
+constexpr double kMinHastyDistance = 30;
+
+// Smoothing trails behind the pen. A point further ahead than this is added twice, to catch up.
+constexpr double kCatchUpDistance = 10;
+constexpr double kLastCatchUpDistance = 4;
+
+double distanceFromEnd(const CurveObject& stroke, const QPointF& point)
+{
+    return QLineF(stroke.lastPoint(), point).length();
+}
+} // namespace
+
+StrokePipeline::StrokePipeline(PageScene& page) : m_page(page), m_buffer(page) {}
+
+StrokePipeline::~StrokePipeline() = default;
+
+LiveStroke& StrokePipeline::createStroke()
+{
+    const DrawingSettings& settings = m_page.settings();
+    std::unique_ptr<CurveObject> stroke(
+        static_cast<CurveObject*>(createObject(strokeTypeOf(m_page.toolMode())).release()));
+    stroke->setPenWidth(settings.penWidth);
+    stroke->setColor(settings.penColor);
+    stroke->setLineStyle(settings.lineStyle);
+    return *m_strokes.emplace_back(std::make_unique<LiveStroke>(LiveStroke{std::move(stroke), {}}));
+}
+
+bool StrokePipeline::addStrokePoint(LiveStroke& live, const QPointF& point, bool last)
+{
+    CurveObject& stroke = *live.stroke;
+    if (live.smoothWindow.isEmpty()) {
+        addSmoothed(live, point);
+        return true;
+    }
+
+    const ObjectType type = stroke.objectType();
+    const bool soft = type == ObjectType::SoftCurve || type == ObjectType::ObjectCurve;
+    const double distance = distanceFromEnd(stroke, point);
+    const bool hasty =
+        elapsedMs() - stroke.lastPointTime() < kHastyMs && distance < kMinHastyDistance;
+    if (!last && (hasty || distance < (soft ? kMinSoftDistance : kMinDistance)))
+        return false;
+
+    addSmoothed(live, point);
+    if (!soft && distanceFromEnd(stroke, point) > (last ? kLastCatchUpDistance : kCatchUpDistance))
+        addSmoothed(live, point);
+    m_buffer.paintStrokeSegment(stroke);
+    return true;
+}
+
+void StrokePipeline::addSmoothed(LiveStroke& live, QPointF point)
+{
+    smoothPoint(live.smoothWindow, point);
+    addPointCommand(*live.stroke, point);
+}
+
+void StrokePipeline::addPointCommand(CurveObject& stroke, const QPointF& point)
+{
+    m_pointCommands.emplace_back(std::make_shared<AddPointCommand>(&stroke, point))->redo();
+}
+
+bool StrokePipeline::commitPendingCommands()
+{
+    // Taken out first: adding a stroke signals, and whoever listens may end up here again.
+    const auto strokes = std::exchange(m_strokes, {});
+    const auto pointCommands = std::exchange(m_pointCommands, {});
+    m_buffer.clear();
+    for (const auto& live : strokes) {
+        live->stroke->finish();
+        m_page.editor().pushAddObject(std::move(live->stroke), false);
+    }
+    for (const CommandPtr& command : pointCommands)
+        m_page.history().recordCmd(command);
+    return !strokes.empty();
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "foundation/CommandTable.h"
+
+#include <QGraphicsView>
+
+class Lesson;
+class LessonDocument;
+class PageScene;
+class ToolSettings;
+
+/// The board: it shows the lesson's current page and runs commands. Each job behind it is a class
+/// of its own that enters its commands into the view's table. It doesn't know the window, the tool
+/// bar or the dock: it emits, and they connect.
+class GraphicsView : public QGraphicsView
+{
+    Q_OBJECT
+
+public:
+    explicit GraphicsView(QWidget* parent = nullptr);
+    ~GraphicsView() override;
+
+    Lesson& lesson() const { return *m_lesson; }
+    LessonDocument& document() const { return *m_document; }
+    ToolSettings& toolSettings() const { return *m_toolSettings; }
+    PageScene* currentPage() const;
+
+    const CommandTable& commands() const { return m_commands; }
+    void actionClicked(ActionId id);
+
+signals:
+    void enableAction(ActionId actID, bool enable);
+    /// Another page is shown, or the number of pages has changed.
+    void currentPageChanged(int index, int count);
+    /// The page looks different; null when all pages may.
+    void pageUpdated(PageScene* page);
+    /// The board was pressed.
+    void pressed();
+    void blackScreen();
+    /// Asks the window to get itself and its tool bar out of the way, and to come back.
+    void boardVisibilityWanted(bool visible);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void connectPage(PageScene* page);
+    void pageSwitch(PageScene* oldPage, PageScene* newPage);
+    void fitLesson();
+    void announceCurrentPage();
+    void announceUndoState();
+
+    CommandTable m_commands;
+    Lesson* m_lesson;
+    LessonDocument* m_document;
+    ToolSettings* m_toolSettings;
+};

@@ -1,0 +1,103 @@
+#include "views/ToolSettings.h"
+
+#include "foundation/CommandTable.h"
+#include "foundation/Folders.h"
+#include "pages/PageScene.h"
+#include "views/lesson/Lesson.h"
+
+#include <QSettings>
+
+namespace {
+constexpr std::pair<ActionId, ToolMode> kModeCommands[] = {
+    {ActionId::Pencil, ToolMode::Pencil},
+    {ActionId::TwoPens, ToolMode::TwoPens},
+    {ActionId::IdleTool, ToolMode::Idle},
+    {ActionId::Select, ToolMode::Select},
+};
+
+constexpr struct
+{
+    LineStyle style;
+    ActionId forPens;
+    ActionId forFigures;
+} kStyleCommands[] = {
+    {LineStyle::Solid, ActionId::PenSolid, ActionId::FigureSolid},
+    {LineStyle::Dash, ActionId::PenDash, ActionId::FigureDash},
+    {LineStyle::Dot, ActionId::PenDot, ActionId::FigureDot},
+    {LineStyle::DashDot, ActionId::PenDashDot, ActionId::FigureDashDot},
+    {LineStyle::DashDotDot, ActionId::PenDashDotDot, ActionId::FigureDashDotDot},
+};
+} // namespace
+
+ToolSettings::ToolSettings(Lesson& lesson, QObject* parent) : QObject(parent), m_lesson(lesson)
+{
+    m_settings.penTexture.load(":/UI/new/texture1.bmp");
+    m_settings.penObject.load(":/UI/new/objpen1.png");
+    connect(&lesson, &Lesson::pageJoined, this, &ToolSettings::applyPageSettings);
+}
+
+void ToolSettings::addCommands(CommandTable& commands)
+{
+    for (const auto& entry : kModeCommands)
+        commands.add(entry.first, [this, entry] { setToolMode(entry.second); });
+    for (const auto& entry : kStyleCommands) {
+        commands.add(entry.forPens, [this, entry] { setLineStyle(entry.style); });
+        commands.add(entry.forFigures, [this, entry] { setFigureLineStyle(entry.style); });
+    }
+    commands.add(ActionId::LastPen, [this] { setToolMode(m_lastPenMode); });
+    commands.add(ActionId::LastEraser, [this] { setToolMode(m_lastEraserMode); });
+}
+
+void ToolSettings::setToolMode(ToolMode mode)
+{
+    const ToolMode oldMode = std::exchange(m_toolMode, mode);
+    if (isPenMode(oldMode) && !isPenMode(mode))
+        emit penPutDown();
+    if (isPenMode(mode))
+        m_lastPenMode = mode;
+    if (isEraserMode(mode))
+        m_lastEraserMode = mode;
+    for (PageScene* page : m_lesson.pages())
+        page->setToolMode(mode);
+    if ((oldMode == ToolMode::TwoPens) != (mode == ToolMode::TwoPens))
+        emit dividerChanged();
+}
+
+void ToolSettings::readConfig()
+{
+    const QSettings config(configPath(), QSettings::IniFormat);
+    m_settings.penWidth = std::max(1, int(config.value("BaseConfig/PenWidth", 2).toFloat()));
+    m_settings.penColor =
+        QColor::fromRgba(config.value("BaseConfig/PenColor", qRgb(0, 0, 0)).toUInt());
+    m_lesson.setFillType(
+        BackgroundMode(config.value("BaseConfig/FillType", int(BackgroundMode::Fit)).toInt()));
+    handOut();
+}
+
+void ToolSettings::applyPageSettings(PageScene* page) const
+{
+    page->setSettings(m_settings);
+    page->setToolMode(m_toolMode);
+}
+
+void ToolSettings::changePageColor(const QColor& color)
+{
+    m_lesson.currentPage()->background().setBackgroundColor(color);
+}
+
+void ToolSettings::changePageImage(const QPixmap& pix)
+{
+    m_lesson.currentPage()->background().setBackgroundImage(pix);
+}
+
+void ToolSettings::changeTransparency(QColor& color, int percent)
+{
+    color.setAlpha(255 * (100 - std::clamp(percent, 0, 100)) / 100);
+    handOut();
+}
+
+void ToolSettings::handOut()
+{
+    for (PageScene* page : m_lesson.pages())
+        page->setSettings(m_settings);
+}

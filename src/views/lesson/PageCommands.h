@@ -1,0 +1,25 @@
+#pragma once
+
+#include "foundation/ActionId.h"
+
+#include <QObject>
+
+class CommandTable;
+class GraphicsView;
+
+/// The commands that turn pages and make new ones.
+class PageCommands : public QObject
+{
+public:
+    explicit PageCommands(GraphicsView& view);
+
+    void addCommands(CommandTable& commands);
+
+private:
+    void newImagePage();
+    void newScreenPage();
+
+    GraphicsView& m_view;
+    ActionId m_lastNewPageKind = ActionId::NewWhitePage;
+    QString m_pictureFolder;
+};
