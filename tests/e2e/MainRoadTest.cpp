@@ -70,7 +70,8 @@ TEST_F(MainRoadTest, StrokeSavedAtCloseIsThereAtTheNextStart)
     ASSERT_TRUE(first.askToClose());
     ASSERT_TRUE(first.agreeToSaveNewLesson());
     desktop::press("ctrl+a");
-    desktop::type("first lesson\n");
+    desktop::type("first lesson");
+    desktop::press("Return");
     ASSERT_TRUE(first.exitsCleanly());
     ASSERT_TRUE(QFile::exists(m_installation.homeFile("first lesson.iwb")));
 
