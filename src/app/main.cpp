@@ -39,6 +39,9 @@ int main(int argc, char** argv)
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF8"));
     addPluginPaths(argv[0]);
     QApplication application(argc, argv);
+    // On X11 Qt merges the pointer moves that queue up, which cuts the corners and the end off a
+    // stroke whenever the board is busy for a moment.
+    QApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
     QApplication::setApplicationName("Tabulo");
     // The board hides itself for captures and lectures; only closing it ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
