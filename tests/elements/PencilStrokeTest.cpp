@@ -1,0 +1,107 @@
+#include "support/Pointing.h"
+#include "support/Printers.h"
+#include "support/Strokes.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+namespace {
+
+class PencilStrokeTest : public testing::Test
+{
+protected:
+    PencilStrokeTest() { scene.addItem(stroke); }
+
+    bool hasInkAt(int x, int y) { return rendered(scene).pixelColor(x, y) == Qt::black; }
+
+    QGraphicsScene scene{0, 0, 400, 300};
+    CurveObject* stroke = strokeThrough({{100, 100}, {300, 100}}, Qt::black, 6).release();
+};
+
+TEST_F(PencilStrokeTest, BoundsAreTightAndTrueFarFromThePage)
+{
+    EXPECT_EQ(strokeThrough({{100, 100}, {200, 150}})->rect(), QRectF(92, 92, 116, 66));
+    EXPECT_EQ(strokeThrough({{30100, -30100}, {30200, -30050}})->rect(),
+              QRectF(30092, -30108, 116, 66));
+    EXPECT_TRUE(QRectF(70, 70, 260, 60).contains(stroke->boundingRect()));
+}
+
+TEST_F(PencilStrokeTest, TapLeavesADot)
+{
+    scene.addItem(strokeThrough({{50, 50}, {50, 50}}, Qt::black, 6).release());
+    EXPECT_TRUE(hasInkAt(50, 50));
+}
+
+TEST_F(PencilStrokeTest, HandlesSitAroundTheRectangleAndKeepTheirSizeOnScreen)
+{
+    stroke->setRect({100, 100, 200, 100});
+    EXPECT_EQ(stroke->rotateHandleRect(20), QRectF(190, 75, 20, 20));
+    EXPECT_EQ(stroke->scaleHandleRect(20), QRectF(290, 190, 20, 20));
+    EXPECT_EQ(stroke->menuHandleRect(20), QRectF(290, 90, 20, 20));
+    EXPECT_EQ(stroke->linkerIconRect(20), QRectF(105, 175, 20, 20));
+    EXPECT_EQ(stroke->lockIconRect(20), QRectF(275, 105, 20, 20));
+    stroke->scaleBy(2, 3);
+    EXPECT_EQ(stroke->menuHandleRect(24).width(), 12);
+    EXPECT_EQ(stroke->sceneRect(), QRectF(100, 100, 400, 300));
+}
+
+TEST_F(PencilStrokeTest, NoEditMakesAStrokeThatCannotBeOpenedAgain)
+{
+    stroke->moveBy(NAN, 0);
+    stroke->moveBy(1e300, 0);
+    stroke->rotateBy(INFINITY);
+    stroke->scaleBy(0, 0);
+    EXPECT_EQ(stroke->sceneRect(), stroke->rect());
+    for (int i = 0; i < 500; ++i)
+        stroke->scaleAtPoint({960, 540}, 1.25, 1.25);
+    EXPECT_TRUE(objectFrom(recordOf(*stroke)));
+}
+
+TEST_F(PencilStrokeTest, RestoringAnErasureLeavesAnEarlierOneErased)
+{
+    stroke->eraseAt({150, 80, 40, 40});
+    stroke->eraseAt({170, 80, 40, 40});
+    stroke->restoreAt({170, 80, 40, 40});
+    EXPECT_FALSE(hasInkAt(180, 100));
+    EXPECT_TRUE(hasInkAt(200, 100));
+}
+
+TEST_F(PencilStrokeTest, StrokeDrawnAgainPointByPointIsTheSameAndCanVanishWhole)
+{
+    const QImage before = rendered(scene);
+    const QList<QPointF> points = stroke->points();
+    stroke->rebuild();
+    EXPECT_FALSE(hasInkAt(200, 100));
+    for (const QPointF& point : points)
+        stroke->addPoint(point);
+    EXPECT_EQ(rendered(scene), before);
+    stroke->eraseAt({0, -100, 400, 400});
+    EXPECT_FALSE(hasInkAt(200, 100));
+}
+
+TEST_F(PencilStrokeTest, PictureFileShowsWhatIsVisibleWhereItIsShown)
+{
+    stroke->eraseAt({180, 80, 40, 40});
+    stroke->moveBy(-100, 10);
+    const QTemporaryDir folder;
+    ASSERT_TRUE(stroke->saveRaster(folder.path()));
+
+    const QImage picture(folder.filePath(QString("%1--11-99-222-22.png").arg(stroke->objectId())));
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.pixelColor(50, 11), Qt::black);
+    EXPECT_EQ(picture.pixelColor(111, 11).alpha(), 0);
+}
+
+TEST_F(PencilStrokeTest, RecordCutAnywhereIsRefused)
+{
+    const QByteArray record = recordOf(*stroke);
+    EXPECT_EQ(recordOf(*objectFrom(record)), record);
+    for (int length = 0; length < record.size(); ++length)
+        ASSERT_FALSE(objectFrom(record.left(length))) << length;
+}
+
+} // namespace

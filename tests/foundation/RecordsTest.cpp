@@ -1,0 +1,153 @@
+#include "foundation/Folders.h"
+#include "foundation/Ids.h"
+#include "foundation/records/EmbeddedFile.h"
+#include "foundation/records/RecordReader.h"
+#include "foundation/records/RecordWriter.h"
+#include "foundation/records/StoredPicture.h"
+#include "support/FileContents.h"
+#include "support/Printers.h"
+
+#include <QFileInfo>
+#include <QFont>
+#include <QPainterPath>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+namespace {
+
+template <typename... Fields>
+QByteArray bytesOf(const Fields&... fields)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_3);
+    (out << ... << fields);
+    return bytes;
+}
+
+template <typename T>
+bool isRefusedAs(const QByteArray& bytes)
+{
+    RecordReader in(bytes);
+    in.read<T>();
+    return !in.ok();
+}
+
+QImage plainImage(int width, int height)
+{
+    QImage image(width, height, QImage::Format_Mono);
+    image.fill(1);
+    return image;
+}
+
+TEST(RecordTest, FontsHaveTheOldStreamVersionsLength)
+{
+    QByteArray bytes;
+    RecordWriter(&bytes) << QFont("Serif", 12);
+    EXPECT_EQ(bytes, bytesOf(QFont("Serif", 12)));
+    EXPECT_FALSE(isRefusedAs<QFont>(bytes));
+}
+
+TEST(RecordTest, HostileFieldsAreRefused)
+{
+    const int moveTo = QPainterPath::MoveToElement;
+    const int curveTo = QPainterPath::CurveToElement;
+    EXPECT_TRUE(isRefusedAs<double>(bytesOf(double(NAN))));
+    EXPECT_TRUE(isRefusedAs<QPointF>(bytesOf(1.0, 1e300)));
+    EXPECT_TRUE(isRefusedAs<QList<QPointF>>(bytesOf(0x7fffffff, 1.0, 1.0)));
+    EXPECT_TRUE(isRefusedAs<QList<QPointF>>(bytesOf(-1)));
+    EXPECT_TRUE(isRefusedAs<QByteArray>(bytesOf(0x7ffffff0, 0)));
+    EXPECT_TRUE(isRefusedAs<QString>(bytesOf(0x7ffffff0, 0)));
+    EXPECT_TRUE(isRefusedAs<QPainterPath>(bytesOf(0x7fffffff, moveTo, 0.0, 0.0)));
+    EXPECT_TRUE(isRefusedAs<QPainterPath>(bytesOf(2, moveTo, 0.0, 0.0, curveTo, 1.0, 1.0, 0, 0)));
+    EXPECT_TRUE(isRefusedAs<QPainterPath>(bytesOf(2, moveTo, 0.0, 0.0, moveTo, 1.0, 1.0, 9, 0)));
+    EXPECT_TRUE(isRefusedAs<StoredPicture>(bytesOf(plainImage(9000, 9000))));
+
+    QByteArray picture = bytesOf(plainImage(40, 30));
+    EXPECT_FALSE(isRefusedAs<StoredPicture>(picture));
+    EXPECT_TRUE(isRefusedAs<StoredPicture>(picture.chopped(1)));
+    picture[picture.size() - 20] = char(~picture[picture.size() - 20]);
+    EXPECT_TRUE(isRefusedAs<StoredPicture>(picture));
+}
+
+TEST(RecordTest, PictureIsSavedWithTheBytesItCameWith)
+{
+    QImage image = plainImage(40, 30);
+    image.setText("Author", "someone else");
+    const QByteArray record = bytesOf(image, 7);
+
+    RecordReader in(record);
+    const auto picture = in.read<StoredPicture>();
+    EXPECT_EQ(in.read<int>(), 7);
+    EXPECT_EQ(picture.image().size(), QSize(40, 30));
+    picture.releaseDecoded();
+
+    QByteArray again;
+    RecordWriter(&again) << picture << 7;
+    EXPECT_EQ(again, record);
+}
+
+TEST(RecordTest, VastPictureIsShrunkSoThatItsLessonOpensAgain)
+{
+    QByteArray record;
+    RecordWriter(&record) << StoredPicture(plainImage(40000, 2));
+    EXPECT_FALSE(isRefusedAs<StoredPicture>(record));
+}
+
+TEST(EmbeddedFileTest, EachOwnerGetsItsOwnBytesInsideTheWorkingFolder)
+{
+    const std::pair<QString, QString> names[] = {
+        {"a.png", "a.png"},
+        {"a.png", "a.png"},
+        {"../../a.png", "a.png"},
+        {"c:\\x\\b.wav", "b.wav"},
+        {"..", "file"},
+        {"", "file"},
+        {QString(300, 'x') + ".mp4", QString(251, 'x') + ".mp4"}};
+    QStringList paths;
+    for (const auto& [stored, expected] : names) {
+        RecordReader in(bytesOf(stored, QByteArray::number(paths.size())));
+        const QFileInfo file(readEmbeddedFile(in, tempPath()));
+        EXPECT_EQ(file.fileName(), expected);
+        EXPECT_TRUE(file.canonicalFilePath().startsWith(tempPath()));
+        EXPECT_FALSE(file.permissions() & (QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
+        paths << file.filePath();
+    }
+    for (int i = 0; i < paths.size(); ++i)
+        EXPECT_EQ(contentsOf(paths[i]), QByteArray::number(i));
+}
+
+TEST(EmbeddedFileTest, OnlyChosenOrUnpackedFilesAreEmbedded)
+{
+    const QTemporaryDir folder;
+    const QString path = fileWith(folder.filePath("secret.txt"), "bytes");
+    const auto written = [](const EmbeddedFile& file) {
+        QByteArray bytes;
+        RecordWriter out(&bytes);
+        file.write(out);
+        return bytes;
+    };
+    const QByteArray embedded = bytesOf(true, QString("secret.txt"), QByteArray("bytes"));
+
+    EXPECT_EQ(written({path, FileOrigin::Teacher}), embedded);
+    EXPECT_EQ(written({path, FileOrigin::Record}), bytesOf(false));
+
+    EmbeddedFile unpacked(path, FileOrigin::Record);
+    RecordReader in(embedded);
+    unpacked.read(in);
+    EXPECT_NE(unpacked.path(), path);
+    EXPECT_EQ(written(unpacked), embedded);
+}
+
+TEST(IdTest, NewIdsArePositiveAndNeverRepeat)
+{
+    QSet<int> ids;
+    for (int i = 0; i < 200'000; ++i) {
+        const int id = newObjectId();
+        ASSERT_TRUE(id > 0 && isRegisteredId(id) && !ids.contains(id));
+        ids.insert(id);
+    }
+}
+
+} // namespace
