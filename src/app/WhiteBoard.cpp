@@ -2,10 +2,18 @@
 
 #include "app/ExternalPrograms.h"
 #include "app/Skins.h"
+#include "app/ToolbarLink.h"
 #include "foundation/Desktop.h"
 #include "foundation/Files.h"
 #include "foundation/Folders.h"
+#include "platform/TouchFrame.h"
+#include "platform/WindowMessages.h"
+#include "shell/settings/AboutDlg.h"
+#include "shell/settings/BaseConfig.h"
+#include "shell/settings/TmyConfig.h"
+#include "shell/toolbar/MainToolbar.h"
 #include "views/GraphicsView.h"
+#include "views/ToolSettings.h"
 #include "views/lesson/LessonDocument.h"
 #include "views/lesson/LessonFile.h"
 
@@ -26,16 +34,20 @@ WhiteBoard::WhiteBoard(const QString& lessonPath)
     addWindowCommands();
     addSkinCommands(m_commands);
     addExternalProgramCommands(m_commands);
+    listenForRemoteCommands();
 
     constexpr int kStartDelayMs = 30;
     QTimer::singleShot(kStartDelayMs, this, [this, lessonPath] { uiTimeout(lessonPath); });
 }
+
+WhiteBoard::~WhiteBoard() = default;
 
 void WhiteBoard::createView()
 {
     m_view = new GraphicsView(this);
     connect(m_view, &GraphicsView::boardVisibilityWanted, this, &WhiteBoard::setBoardVisible);
     setCentralWidget(m_view);
+    m_view->setFocus();
 }
 
 void WhiteBoard::addWindowCommands()
@@ -46,6 +58,48 @@ void WhiteBoard::addWindowCommands()
     m_commands.add(ActionId::MaximizeWindow,
                    [this] { isMaximized() ? showNormal() : showMaximized(); });
     m_commands.add(ActionId::MinimizeWindow, [this] { showMinimized(); });
+    m_commands.add(ActionId::Settings, [this] { showBaseConfig(); });
+    m_commands.add(ActionId::CustomizeToolbar, [this] { TmyConfig(this).exec(); });
+    m_commands.add(ActionId::About, [this] { AboutDlg(this).exec(); });
+}
+
+void WhiteBoard::listenForRemoteCommands()
+{
+    connect(new platform::MessageWindow(windowTitle(), this), &platform::MessageWindow::received,
+            this, &WhiteBoard::receive);
+    m_touchFrame = std::make_unique<platform::TouchFrame>();
+    // Queued, because one of the keys closes the window and so deletes the frame.
+    connect(
+        m_touchFrame.get(), &platform::TouchFrame::hotKey, this,
+        [this](int keyID) { m_remote.hotKey(keyID); }, Qt::QueuedConnection);
+}
+
+void WhiteBoard::receive(const platform::WindowMessage& message)
+{
+    if (message.number == platform::MessageNumber::RemoteCommand)
+        m_remote.shortcut(message.wParam);
+    else if (message.number == platform::MessageNumber::CopyData && !message.data.isEmpty())
+        emit textReceived(QString::fromUtf8(message.data));
+}
+
+void WhiteBoard::showMainToolbar(bool show)
+{
+    if (!m_toolbar) {
+        m_toolbar = new MainToolbar(this);
+        linkToolbar(m_toolbar, m_view);
+        connect(m_toolbar, &MainToolbar::actionClicked, this, &WhiteBoard::actionClicked);
+    }
+    m_toolbar->setVisible(show);
+}
+
+void WhiteBoard::showBaseConfig()
+{
+    BaseConfig dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    dialog.saveSettings();
+    emit retranslate();
+    m_view->toolSettings().readConfig();
 }
 
 void WhiteBoard::actionClicked(ActionId id)
@@ -63,17 +117,42 @@ void WhiteBoard::uiTimeout(const QString& lessonPath)
 
 void WhiteBoard::enterFullScreenMode()
 {
+    showMainToolbar(true);
     showFullScreen();
 }
 
 void WhiteBoard::enterEditMode()
 {
+    showMainToolbar(false);
     showMaximized();
 }
 
 void WhiteBoard::setBoardVisible(bool visible)
 {
     setVisible(visible);
+}
+
+void WhiteBoard::keyPressEvent(QKeyEvent* event)
+{
+    QMainWindow::keyPressEvent(event);
+    const int key = event->key();
+    if (event->modifiers().testFlag(Qt::ShiftModifier) && key >= Qt::Key_B && key <= Qt::Key_Z)
+        m_remote.shortcut(key - Qt::Key_A);
+    else if (key == Qt::Key_Left || key == Qt::Key_Down)
+        actionClicked(ActionId::NextPage);
+    else if (key == Qt::Key_Up || key == Qt::Key_Right)
+        actionClicked(ActionId::PreviousPage);
+    else if (key == Qt::Key_Escape && !event->isAutoRepeat())
+        m_escapeHeld = true;
+}
+
+void WhiteBoard::keyReleaseEvent(QKeyEvent* event)
+{
+    QMainWindow::keyReleaseEvent(event);
+    // Not on the press: held a little too long, Escape would also dismiss the save question.
+    if (event->key() == Qt::Key_Escape && !event->isAutoRepeat()
+        && std::exchange(m_escapeHeld, false))
+        close();
 }
 
 void WhiteBoard::closeEvent(QCloseEvent* event)
@@ -87,5 +166,6 @@ void WhiteBoard::closeEvent(QCloseEvent* event)
 void WhiteBoard::shutDown()
 {
     removePath(QFileInfo(tempPath()));
+    m_touchFrame.reset();
     emit closed();
 }

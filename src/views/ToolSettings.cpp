@@ -1,11 +1,9 @@
 #include "views/ToolSettings.h"
 
 #include "foundation/CommandTable.h"
-#include "foundation/Folders.h"
 #include "pages/PageScene.h"
+#include "views/DrawingDefaults.h"
 #include "views/lesson/Lesson.h"
-
-#include <QSettings>
 
 namespace {
 constexpr std::pair<ActionId, ToolMode> kModeCommands[] = {
@@ -65,12 +63,10 @@ void ToolSettings::setToolMode(ToolMode mode)
 
 void ToolSettings::readConfig()
 {
-    const QSettings config(configPath(), QSettings::IniFormat);
-    m_settings.penWidth = std::max(1, int(config.value("BaseConfig/PenWidth", 2).toFloat()));
-    m_settings.penColor =
-        QColor::fromRgba(config.value("BaseConfig/PenColor", qRgb(0, 0, 0)).toUInt());
-    m_lesson.setFillType(
-        BackgroundMode(config.value("BaseConfig/FillType", int(BackgroundMode::Fit)).toInt()));
+    const DrawingDefaults defaults = DrawingDefaults::load();
+    m_settings.penWidth = defaults.penWidth;
+    m_settings.penColor = defaults.penColor;
+    m_lesson.setFillType(defaults.fillType);
     handOut();
 }
 

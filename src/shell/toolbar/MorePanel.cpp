@@ -1,0 +1,136 @@
+#include "shell/toolbar/MorePanel.h"
+
+#include "foundation/Folders.h"
+#include "foundation/UiText.h"
+#include "foundation/widgets/ColorChooser.h"
+#include "foundation/widgets/MessageBoxes.h"
+#include "platform/FileDialogs.h"
+#include "shell/toolbar/MainToolbar.h"
+
+#include <QGridLayout>
+
+namespace {
+constexpr CommandButton kInserts[] = {
+    {"toolButton_text", "文字", "47.png", ActionId::InsertText, 0, 0},
+    {"toolButton_image", "图片", "46.png", ActionId::InsertPicture, 0, 1},
+    {"toolButton_tuchuan", "图窗", "36.png", ActionId::InsertImageWindow, 0, 2},
+    {"toolButton_flash", "flash", "37.png", ActionId::InsertFlash, 0, 3},
+    {"toolButton_video", "视频", "38.png", ActionId::InsertVideo, 0, 4},
+    {"toolButton_tabel", "表格", "39.png", ActionId::InsertTable, 0, 5},
+    {"toolButton_sound", "声音", "40.png", ActionId::InsertAudio, 0, 6},
+    {"toolButton_weblinker", "网络链接", "41.png", ActionId::InsertWebLink, 0, 7},
+    {"toolButton_3d", "3D模型", "42.png", ActionId::InsertModel, 0, 8},
+    {"toolButton_word", "Word", "43.png", ActionId::ImportWord, 1, 0},
+    {"toolButton_excel", "Excel", "44.png", ActionId::ImportExcel, 1, 1},
+    {"toolButton_ppt", "PPT", "45.png", ActionId::ImportPpt, 1, 2},
+};
+
+constexpr CommandButton kTools[] = {
+    {"toolButton_zoomin", "放大", "64.png", ActionId::ZoomIn, 0, 0},
+    {"toolButton_zoomout", "缩小", "65.png", ActionId::ZoomOut, 0, 1},
+    {"toolButton_freemove", "漫游", "66.png", ActionId::FreeMove, 0, 2},
+    {"toolButton_undo1", "撤销", "undo.png", ActionId::Undo, 0, 3},
+    {"toolButton_redo", "重做", "redu.png", ActionId::Redo, 0, 4},
+    {"toolButton_playback", "回放", "67.png", ActionId::ReplayPlay, 0, 5},
+    {"toolButton_screenlock", "黑屏", "60.png", ActionId::ScreenHold, 0, 6},
+    {"toolButton_record", "录制", "57.png", ActionId::RecordScreen, 0, 7},
+    {"toolButton_searchlight", "探照灯", "69.png", ActionId::SearchLight, 1, 0},
+    {"toolButton_curtain", "遮幕", "68.png", ActionId::Curtain, 1, 1},
+    {"toolButton_magnifyingglass", "放大镜", "53.png", ActionId::Magnifier, 1, 2},
+    {"toolButton_screencapture", "屏幕拍照", "55.png", ActionId::CaptureScreen, 1, 3},
+    {"toolButton_pagecapture", "页面拍照", "55.png", ActionId::CapturePage, 1, 4},
+    {"toolButton_camera", "摄像头", "56.png", ActionId::Camera, 1, 5},
+    {"toolButton_doublescreen", "双屏", "61.png", ActionId::SplitScreen, 1, 6},
+    {"toolButton_mathinput", "数学输入", "58.png", ActionId::MathInput, 1, 7},
+    {"toolButton_ruler", "直尺", "51.png", ActionId::Ruler, 2, 0},
+    {"toolButton_protractor", "量角器", "50.png", ActionId::Protractor, 2, 1},
+    {"toolButton_compass", "圆规", "48.png", ActionId::Compasses, 2, 2},
+    {"toolButton_triangles", "三角板", "49.png", ActionId::Triangles, 2, 3},
+    {"toolButton_pptpage", "PPT讲课", "59.png", ActionId::PptLecture, 2, 4},
+    {"toolButton_videoeditor", "视频编辑", "video_editor.png", ActionId::VideoEditor, 2, 5},
+    {"toolButton_phone", "手机连接", "phone_qr.png", ActionId::PhoneQrCode, 2, 6},
+    {"toolButton_classroom", "加入课堂", "join_classroom.png", ActionId::JoinClassroom, 2, 7},
+};
+
+constexpr int kBackgroundCount = 8;
+constexpr QRgb kPageColors[kBackgroundCount] = {
+    qRgb(225, 225, 225), qRgb(255, 255, 255), qRgb(51, 51, 51),  qRgb(15, 39, 30),
+    qRgb(14, 99, 78),    qRgb(22, 84, 69),    qRgb(0, 156, 174), qRgb(0, 155, 128),
+};
+} // namespace
+
+MorePanel::MorePanel(MainToolbar& toolbar)
+    : ToolPanel(toolbar, Kind::Sheet, "label_more", {761, 641})
+{
+    QGridLayout* inserts = addGrid(" 插入");
+    for (const CommandButton& entry : kInserts) {
+        ToolButton* button = addToGrid(inserts, entry);
+        sendOnClick(button, entry.id);
+        if (entry.id == ActionId::ImportPpt)
+            button->hide();
+    }
+
+    QGridLayout* tools = addGrid(" 工具");
+    for (const CommandButton& entry : kTools)
+        sendOnClick(addToGrid(tools, entry), entry.id);
+    // An empty last column lines the tools up with the rows above and below.
+    tools->addWidget(new QWidget, 0, kBackgroundCount);
+    tools->setColumnStretch(kBackgroundCount, 1);
+
+    addBackgrounds();
+}
+
+void MorePanel::addBackgrounds()
+{
+    constexpr int kColorRow = 0;
+    constexpr int kPictureRow = 1;
+    QGridLayout* grid = addGrid(" 背景");
+    grid->setVerticalSpacing(16);
+    for (int column = 0; column < kBackgroundCount; ++column) {
+        const QString number = QString::number(column + 1);
+        const QColor color(kPageColors[column]);
+        addBackground(grid, kColorRow, column,
+                      ToolButton::swatch("toolButton_page_color" + number, color),
+                      [this, color] { emit m_toolbar.changePageColor(color); });
+        addBackground(grid, kPictureRow, column,
+                      ToolButton::tile("toolButton_page_img" + number, 'B' + number + ".png"),
+                      [this, path = ToolButton::picturePath("bb" + number + ".png")] {
+                          emit m_toolbar.changePageImage(path);
+                      });
+    }
+    addBackground(grid, kColorRow, kBackgroundCount,
+                  ToolButton::moreTile("toolButton_page_color_more"),
+                  [this] { choosePageColor(); });
+    addBackground(grid, kPictureRow, kBackgroundCount,
+                  ToolButton::moreTile("toolButton_page_img_more"),
+                  [this] { choosePagePicture(); });
+}
+
+void MorePanel::addBackground(QGridLayout* grid, int row, int column, ToolButton* button,
+                              const std::function<void()>& onClick)
+{
+    grid->addWidget(button, row, column, Qt::AlignHCenter);
+    grid->setColumnStretch(column, 1);
+    connect(button, &QToolButton::clicked, &m_toolbar, &MainToolbar::hidePopups);
+    connect(button, &QToolButton::clicked, this, onClick);
+}
+
+void MorePanel::choosePageColor()
+{
+    if (const auto color = askColor(window()))
+        emit m_toolbar.changePageColor(*color);
+}
+
+void MorePanel::choosePagePicture()
+{
+    const QString path =
+        platform::askOpenPath(window(), uiText(588, "Open File"), appDir() + "/Media/background",
+                              "images(*.jpg;*.png;*.bmp;)");
+    if (path.isEmpty())
+        return;
+    const QPixmap picture(path);
+    if (picture.isNull())
+        showError("Can not read the picture " + path);
+    else
+        emit m_toolbar.changePageImage(picture);
+}
