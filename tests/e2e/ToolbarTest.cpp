@@ -1,0 +1,48 @@
+#include "e2e/Desktop.h"
+#include "e2e/Installation.h"
+#include "e2e/RunningTabulo.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr QPoint kPenButton{810, 1040};
+constexpr QPoint kRedSwatch{600, 640};
+
+void tap(QPoint point)
+{
+    desktop::drag(QVector{point});
+}
+
+void strokeDownTo(QPoint end)
+{
+    QPolygon path;
+    for (int dy = -40; dy <= 10; dy += 5)
+        path << end + QPoint(0, dy);
+    desktop::drag(path);
+}
+
+} // namespace
+
+TEST(ToolbarTest, BoardTakesInkAllAroundTheBarAndKeepsTheKeyboard)
+{
+    const Installation installation;
+    RunningTabulo tabulo(installation);
+    ASSERT_TRUE(tabulo.showsBoard());
+    ASSERT_TRUE(desktop::shows(Qt::white, {900, 1013}));
+
+    tap(kPenButton);
+    tap(kPenButton);
+    ASSERT_TRUE(desktop::shows(Qt::red, kRedSwatch));
+    tap(kRedSwatch);
+
+    // Between the parts of the bar, just above it, and where the panel was.
+    for (const QPoint spot : {QPoint(170, 1060), {1640, 1060}, {900, 985}, {800, 700}}) {
+        strokeDownTo(spot);
+        EXPECT_TRUE(desktop::shows(Qt::red, spot));
+    }
+    EXPECT_TRUE(desktop::shows(RunningTabulo::kBoardColor, kRedSwatch));
+
+    desktop::press("shift+j");
+    EXPECT_TRUE(tabulo.showsBoard(Qt::black));
+}
