@@ -1,6 +1,7 @@
 // Reads the sources as text, so that new code is covered without being listed here.
 
 #include "foundation/Files.h"
+#include "foundation/Folders.h"
 #include "foundation/UiText.h"
 
 #include <QDirIterator>
