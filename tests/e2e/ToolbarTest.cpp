@@ -7,18 +7,18 @@
 namespace {
 
 constexpr QPoint kPenButton{810, 1040};
-constexpr QPoint kRedSwatch{600, 640};
+constexpr QPoint kRedSwatch{624, 658};
 
 void tap(QPoint point)
 {
     desktop::drag(QVector{point});
 }
 
-void strokeDownTo(QPoint end)
+void strokeThrough(QPoint middle)
 {
     QPolygon path;
-    for (int dy = -40; dy <= 10; dy += 5)
-        path << end + QPoint(0, dy);
+    for (int dy = -30; dy <= 30; dy += 5)
+        path << middle + QPoint(0, dy);
     desktop::drag(path);
 }
 
@@ -37,9 +37,9 @@ TEST(ToolbarTest, BoardTakesInkAllAroundTheBarAndKeepsTheKeyboard)
     tap(kRedSwatch);
 
     // Between the parts of the bar, just above it, and where the panel was.
-    for (const QPoint spot : {QPoint(170, 1060), {1640, 1060}, {900, 985}, {800, 700}}) {
-        strokeDownTo(spot);
-        EXPECT_TRUE(desktop::shows(Qt::red, spot));
+    for (const QPoint spot : {QPoint(170, 1045), {1640, 1045}, {900, 975}, {800, 700}}) {
+        strokeThrough(spot);
+        EXPECT_TRUE(desktop::shows(Qt::red, spot)) << spot.x();
     }
     EXPECT_TRUE(desktop::shows(RunningTabulo::kBoardColor, kRedSwatch));
 

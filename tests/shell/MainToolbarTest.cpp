@@ -341,15 +341,21 @@ TEST_F(MainToolbarTest, DialogsSendTheChoiceAndNothingWhenCancelled)
 
 TEST_F(MainToolbarTest, FingerPressesAButtonWhileAnotherIsOnTheBoard)
 {
+    QWidget page(&board);
+    page.setAttribute(Qt::WA_AcceptTouchEvents);
+    page.resize(board.size());
+    page.lower();
+    page.show();
+
     QTouchDevice* screen = QTest::createTouchDevice();
     QWindow* window = board.windowHandle();
     const QPoint undo = button("undo")->mapTo(&board, button("undo")->rect().center());
-    QTest::touchEvent(window, screen).press(0, {100, 100});
-    QTest::touchEvent(window, screen).stationary(0).press(1, undo);
-    QTest::touchEvent(window, screen).stationary(0).release(1, undo);
-    QTest::touchEvent(window, screen).release(0, {100, 100});
-    QTest::touchEvent(window, screen).press(0, undo);
-    QTest::touchEvent(window, screen).release(0, undo);
+    QTest::touchEvent(window, screen).press(0, {100, 100}, window);
+    QTest::touchEvent(window, screen).stationary(0).press(1, undo, window);
+    QTest::touchEvent(window, screen).stationary(0).release(1, undo, window);
+    QTest::touchEvent(window, screen).release(0, {100, 100}, window);
+    QTest::touchEvent(window, screen).press(0, undo, window);
+    QTest::touchEvent(window, screen).release(0, undo, window);
     QCoreApplication::sendPostedEvents();
     EXPECT_THAT(sent, ElementsAre("action 21", "action 21"));
 }

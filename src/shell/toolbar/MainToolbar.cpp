@@ -128,6 +128,7 @@ void MainToolbar::addPageIndicator(ToolPanel* bar)
 {
     auto* column = new QVBoxLayout;
     column->setSpacing(0);
+    column->setAlignment(Qt::AlignTop);
     bar->box()->addLayout(column);
     const auto addHalf = [&](const char* name, const char* caption, int height) {
         auto* button = new ToolButton({name, caption, nullptr}, Qt::ToolButtonTextOnly);
@@ -139,7 +140,7 @@ void MainToolbar::addPageIndicator(ToolPanel* bar)
     // The heights put the number level with the icons, and the word with their captions.
     m_pageIndex = addHalf("toolButton_pageIndex2", "1/1", 33);
     m_pageIndex->setStyleSheet("font-size: 11pt; font-weight: bold;");
-    addHalf("toolButton_pageIndex1", "页码", 24);
+    addHalf("toolButton_pageIndex1", "页码", 22);
 }
 
 void MainToolbar::addPopup(ToolPanel* panel)

@@ -4,6 +4,9 @@
 
 #include <QBoxLayout>
 #include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+#include <qdrawutil.h>
 
 namespace {
 struct Look
@@ -26,12 +29,10 @@ Look lookOf(ToolPanel::Kind kind)
 } // namespace
 
 ToolPanel::ToolPanel(MainToolbar& toolbar, Kind kind, const char* name, const QSize& size)
-    : QLabel(&toolbar), m_toolbar(toolbar), m_kind(kind), m_size(size)
+    : QWidget(&toolbar), m_toolbar(toolbar), m_kind(kind), m_size(size)
 {
     const Look look = lookOf(kind);
     setObjectName(name);
-    setPixmap(ToolButton::picturePath(look.picture));
-    setScaledContents(true);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     // As a style sheet, since under a skin a widget's font doesn't pass to its children.
     setStyleSheet(QString("* { font-size: %1pt; color: rgb(38, 56, 68); }").arg(look.pointSize));
@@ -44,6 +45,14 @@ ToolPanel::ToolPanel(MainToolbar& toolbar, Kind kind, const char* name, const QS
 QSize ToolPanel::sizeHint() const
 {
     return m_size.expandedTo(m_box->sizeHint());
+}
+
+void ToolPanel::paintEvent(QPaintEvent*)
+{
+    // The picture's corners keep their shape, however far the rest is stretched.
+    constexpr QMargins kCorners(16, 16, 16, 16);
+    QPainter painter(this);
+    qDrawBorderPixmap(&painter, rect(), kCorners, ToolButton::picturePath(lookOf(m_kind).picture));
 }
 
 ToolButton* ToolPanel::addButton(const CommandButton& entry)
@@ -99,6 +108,7 @@ QGridLayout* ToolPanel::addGrid(const char* header)
 ToolButton* ToolPanel::addToGrid(QGridLayout* grid, const CommandButton& entry)
 {
     auto* button = new ToolButton(entry, Qt::ToolButtonTextUnderIcon);
+    button->setMinimumHeight(64);
     grid->addWidget(button, entry.row, entry.column);
     grid->setColumnStretch(entry.column, 1);
     return button;

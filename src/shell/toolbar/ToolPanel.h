@@ -2,14 +2,12 @@
 
 #include "shell/toolbar/ToolButton.h"
 
-#include <QLabel>
-
 class MainToolbar;
 class QBoxLayout;
 class QGridLayout;
 
 /// A plate with buttons on it: a part of the bar, or a panel that pops up above it.
-class ToolPanel : public QLabel
+class ToolPanel : public QWidget
 {
 public:
     enum class Kind {
@@ -33,6 +31,8 @@ public:
     void addSeparator();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
+
     void addHeader(const char* caption);
     QGridLayout* addGrid(const char* header);
     static ToolButton* addToGrid(QGridLayout* grid, const CommandButton& entry);
