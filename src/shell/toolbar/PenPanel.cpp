@@ -58,12 +58,14 @@ void PenPanel::addInks()
     const Row stamps = makeRow();
     for (const auto& [button, picture] : kStamps) {
         addPicture(stamps, QString("toolButton_obj%1").arg(button),
-                   QString("objpen%1.png").arg(picture), &MainToolbar::changePenObject);
+                   QString("objpen%1.png").arg(picture),
+                   [this](const QPixmap& pix) { emit m_toolbar.changePenObject(pix); });
     }
     const Row textures = makeRow();
     for (const auto& [button, picture] : kTextures) {
         addPicture(textures, QString("toolButton_texture%1").arg(button),
-                   QString("texture%1.bmp").arg(picture), &MainToolbar::changePenTuxture);
+                   QString("texture%1.bmp").arg(picture),
+                   [this](const QPixmap& pix) { emit m_toolbar.changePenTuxture(pix); });
     }
 
     m_inks->setObjectName("stackedWidget");
@@ -75,11 +77,10 @@ void PenPanel::addInks()
 }
 
 void PenPanel::addPicture(const Row& row, const QString& name, const QString& file,
-                          PictureSignal signal)
+                          const PictureHandler& onPicture)
 {
-    row.add(ToolButton::tile(name, file), [this, file, signal] {
+    row.add(ToolButton::tile(name, file), [file, onPicture] {
         const QPixmap picture(ToolButton::picturePath(file));
-        emit(m_toolbar.*signal)(
-            picture.scaled(kInkPictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        onPicture(picture.scaled(kInkPictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     });
 }

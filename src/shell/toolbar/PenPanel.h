@@ -11,10 +11,11 @@ public:
     explicit PenPanel(MainToolbar& toolbar);
 
 private:
-    using PictureSignal = void (MainToolbar::*)(const QPixmap&);
+    using PictureHandler = std::function<void(const QPixmap&)>;
 
     void addInks();
-    void addPicture(const Row& row, const QString& name, const QString& file, PictureSignal signal);
+    static void addPicture(const Row& row, const QString& name, const QString& file,
+                           const PictureHandler& onPicture);
 
     QStackedWidget* m_inks;
 };
