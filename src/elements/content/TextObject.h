@@ -2,8 +2,9 @@
 
 #include "elements/BoxObject.h"
 
+#include <QTextDocument>
+
 class QGraphicsTextItem;
-class QTextDocument;
 
 /// A block of rich text, drawn by a child item. Its rectangle follows the text.
 class TextObject : public BoxObject
