@@ -14,6 +14,7 @@ namespace {
 constexpr double kVertexRadius = 8;
 constexpr int kLabelPixelSize = 15;
 constexpr double kLengthPerUnit = 0.25;
+constexpr double kRoundingSlack = 1e-6; // so that equal sides read the same
 
 // A label starts at its vertex, or at the middle of its side, and runs to the right.
 constexpr QMarginsF kLabelRoom(0, kLabelPixelSize, 6 * kLabelPixelSize, 0);
@@ -182,6 +183,7 @@ void FigureObject::paintMeasures(QPainter& painter) const
         const QLineF side(m_vertices[i], m_vertices[(i + 1) % m_vertices.size()]);
         painter.drawEllipse(side.p1(), vertexRadius(), vertexRadius());
         painter.drawText(side.p1(), QString::number(angles[i]));
-        painter.drawText(side.center(), QString::number(qint64(side.length() * kLengthPerUnit)));
+        painter.drawText(side.center(),
+                         QString::number(qint64(side.length() * kLengthPerUnit + kRoundingSlack)));
     }
 }

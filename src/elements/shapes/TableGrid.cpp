@@ -125,7 +125,7 @@ void TableGrid::selectCells(const QRect& band)
 {
     QRect touched;
     for (TableCell& cell : m_cells) {
-        if (holdsCornerOf(band, cell.span) || holdsCornerOf(cell.span, band)) {
+        if (band.intersects(cell.span)) {
             cell.selected = true;
             touched |= cell.span;
         }
