@@ -149,10 +149,8 @@ void TouchInput::movePointers(const TouchPoints& points)
 void TouchInput::moveObjects(const TouchPoints& points)
 {
     emit m_page.fingersMoved(points);
-    for (BaseObject* object : m_page.objects()) {
-        if (object->isVisible() && !object->isLocked())
-            object->touchGesture(points);
-    }
+    for (BaseObject* object : m_page.objects())
+        object->touchGesture(points);
 }
 
 void TouchInput::cancel()
