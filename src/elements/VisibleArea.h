@@ -4,6 +4,7 @@
 #include <QVector>
 
 class BaseObject;
+class QImage;
 class QPainter;
 
 /// What the eraser has left of a stroke or a picture, in the object's item coordinates.
@@ -21,8 +22,11 @@ public:
     /// remembered, as in a lesson just opened, becomes visible whole.
     void restore(const BaseObject& object, const QRectF& square);
 
-    /// Narrows the painter's clip, unless all of `rect` is visible.
-    void clip(QPainter& painter, const QRectF& rect) const;
+    /// Follows the object's rectangle when a wider pen makes it grow. What was erased stays so.
+    void resize(const QRectF& from, const QRectF& to);
+
+    /// Draws what is visible of a picture that fills `rect`.
+    void draw(QPainter& painter, const QRectF& rect, const QImage& image) const;
 
 private:
     struct Erasure
@@ -34,3 +38,6 @@ private:
     QPainterPath m_path;
     QVector<Erasure> m_erasures;
 };
+
+/// An eraser's square, given in the scene, in the object's item coordinates.
+QRectF squareOn(const BaseObject& object, const QRectF& square);
