@@ -13,13 +13,6 @@ function(tabulo_sources result)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
-# Has moc look at the target again when a file joins it, which CMake alone does not notice.
-function(tabulo_watch_sources target)
-    set(list ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
-    file(CONFIGURE OUTPUT ${list} CONTENT "${ARGN}")
-    set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${list})
-endfunction()
-
 # tabulo_library(<name> [FOLDERS <sub-folder>...] [EXCEPT <file>...] [PUBLIC <library>...]
 #                [PRIVATE <library>...])
 # Makes tabulo::<name>. Its headers are included as "<name>/Header.h".
@@ -30,7 +23,8 @@ function(tabulo_library name)
         list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${file})
     endforeach()
     add_library(tabulo_${name} STATIC ${sources})
-    tabulo_watch_sources(tabulo_${name} ${sources})
+    # CMake does not run moc again when a header joins the folder, unless its stamp is gone.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/tabulo_${name}_autogen/timestamp)
     add_library(tabulo::${name} ALIAS tabulo_${name})
     target_include_directories(tabulo_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(tabulo_${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
