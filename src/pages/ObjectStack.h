@@ -21,6 +21,8 @@ public:
 
     /// Gives an object that is not in the stack a new place above all others.
     void placeOnTop(BaseObject* object);
+    /// A z value above every object so far, and below those to come.
+    qreal belowNextPlace() const { return m_top + 0.5; }
     void insert(BaseObject* object);
     void remove(BaseObject* object);
     void exchange(BaseObject* first, BaseObject* second);

@@ -6,6 +6,7 @@
 #include "pages/ObjectStack.h"
 #include "pages/PageBackground.h"
 #include "pages/PageEditor.h"
+#include "pages/camera/PageCamera.h"
 #include "pages/history/Gesture.h"
 #include "pages/history/PageHistory.h"
 #include "pages/history/Recorder.h"
@@ -18,7 +19,9 @@
 PageScene::PageScene(QObject* parent)
     : QGraphicsScene(desktopRect(), parent), m_pageId(newObjectId()), m_stamp(fileVersion()),
       m_stack(std::make_unique<ObjectStack>()), m_background(std::make_unique<PageBackground>()),
-      m_tools(std::make_unique<PageTools>(*this)), m_recorder(std::make_unique<Recorder>(*this)),
+      m_tools(std::make_unique<PageTools>(*this)),
+      m_camera(std::make_unique<PageCamera>(*this, *m_stack)),
+      m_recorder(std::make_unique<Recorder>(*this)),
       m_history(std::make_unique<PageHistory>(*this)), m_gesture(std::make_unique<Gesture>(*this)),
       m_editor(std::make_unique<PageEditor>(*this)), m_input(std::make_unique<PageInput>(*this))
 {
@@ -38,6 +41,7 @@ PageScene::~PageScene()
     // The items go first, while the parts of the page that they may signal to are still there.
     blockSignals(true);
     m_input.reset();
+    m_camera.reset();
     clear();
 }
 
@@ -151,6 +155,7 @@ void PageScene::finishPlayback()
 void PageScene::deactivate()
 {
     m_input->deactivate();
+    m_camera->removeCameraWidget();
     finishPlayback();
     for (BaseObject* object : objects())
         object->pausePlayback();
@@ -160,6 +165,7 @@ void PageScene::deactivate()
 void PageScene::releaseDecoded() const
 {
     m_background->backgroundImage().releaseDecoded();
+    m_tools->releaseDecoded();
     for (const BaseObject* object : objects())
         object->releaseDecoded();
 }

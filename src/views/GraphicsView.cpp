@@ -7,6 +7,7 @@
 #include "views/lesson/Lesson.h"
 #include "views/lesson/LessonDocument.h"
 #include "views/lesson/PageCommands.h"
+#include "views/tools/ToolCommands.h"
 
 GraphicsView::GraphicsView(QWidget* parent)
     : QGraphicsView(parent), m_lesson(new Lesson(this)),
@@ -31,6 +32,7 @@ GraphicsView::GraphicsView(QWidget* parent)
     m_document->addCommands(m_commands);
     m_toolSettings->addCommands(m_commands);
     (new PageCommands(*this))->addCommands(m_commands);
+    (new ToolCommands(*this))->addCommands(m_commands);
     m_commands.add(ActionId::Undo, [this] { currentPage()->history().undo(); });
     m_commands.add(ActionId::Redo, [this] { currentPage()->history().redo(); });
     m_commands.add(ActionId::ClearPage, [this] { currentPage()->editor().clearObjects(); });

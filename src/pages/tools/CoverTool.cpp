@@ -113,8 +113,8 @@ void CoverTool::resizeEvent(QGraphicsSceneResizeEvent* event)
     setOutline(rectanglePath(rect()));
 
     const QSize button = m_buttons.last()->pixmap().size();
-    QPoint place = rect().bottomRight().toPoint() - kButtonsInset
-                   - QPoint(button.width(), button.height());
+    QPoint place =
+        rect().bottomRight().toPoint() - kButtonsInset - QPoint(button.width(), button.height());
     for (GraphicsButton* each : qAsConst(m_buttons)) {
         each->setPos(place);
         place.rx() -= button.width() + kButtonGap;

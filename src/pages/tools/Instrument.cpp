@@ -69,7 +69,9 @@ BaseTool::Grab Instrument::lineGrab(const QPointF& start, Qt::Orientation direct
         return direction == Qt::Horizontal ? QPointF(step.pos.x(), start.y())
                                            : QPointF(start.x(), step.pos.y());
     };
-    return {[this, start, endOf](const Step& step) { setPreview(linesPath({{start, endOf(step)}})); },
+    return {[this, start, endOf](const Step& step) {
+                setPreview(linesPath({{start, endOf(step)}}));
+            },
             [this, start, endOf](const Step& step) {
                 setPreview({});
                 emit addLine(mapToScene(start), mapToScene(endOf(step)));

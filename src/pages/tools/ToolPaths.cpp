@@ -54,7 +54,7 @@ QPainterPath arcPath(const QPointF& centre, double radius, double start, double 
 QPainterPath crossIcon(const QPointF& centre, double radius)
 {
     const QRectF square = squareAround(centre, radius);
-    return strokes(
+    return linesPath(
         {{square.topLeft(), square.bottomRight()}, {square.bottomLeft(), square.topRight()}});
 }
 
