@@ -1,5 +1,6 @@
 #include "pages/camera/CameraWidget.h"
 
+#include "foundation/Geometry.h"
 #include "foundation/widgets/GraphicsButton.h"
 #include "pages/camera/CameraThread.h"
 
@@ -68,7 +69,17 @@ void CameraWidget::cameraUpdate()
     update();
 }
 
-void CameraWidget::handleTouchPoints(const QList<QTouchEvent::TouchPoint>&) {}
+void CameraWidget::handleTouchPoints(const QList<QTouchEvent::TouchPoint>& points)
+{
+    const TwoFingerGesture::Step step = m_gesture.follow(points, *this, shape());
+    if (step.shift)
+        setPos(pos() + *step.shift);
+    if (step.ratio || step.angle) {
+        const double ratio = step.ratio.value_or(1);
+        const auto change = QTransform::fromScale(ratio, ratio).rotate(step.angle.value_or(0));
+        setTransform(aboutPoint(mapFromScene(step.centre), change), true);
+    }
+}
 
 void CameraWidget::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "elements/TwoFingerGesture.h"
+
 #include <QGraphicsWidget>
-#include <QTouchEvent>
 
 #include <memory>
 
@@ -46,6 +47,7 @@ private:
     GraphicsButton* m_imageButton;
     GraphicsButton* m_closeButton;
 
+    TwoFingerGesture m_gesture;
     QPointF m_pressPos;
     QSizeF m_sizeAtPress;
     bool m_isResizing = false;

@@ -1,5 +1,6 @@
 #include "pages/tools/Instrument.h"
 
+#include "foundation/Geometry.h"
 #include "foundation/records/RecordReader.h"
 #include "pages/tools/ToolPaths.h"
 
@@ -95,8 +96,7 @@ double Instrument::sweptAngle(const Step& step, const QPointF& pivot)
 
 void Instrument::transformAbout(const QPointF& pivot, const QTransform& change)
 {
-    const QTransform changed = QTransform::fromTranslate(-pivot.x(), -pivot.y()) * change
-                               * QTransform::fromTranslate(pivot.x(), pivot.y()) * transform();
+    const QTransform changed = aboutPoint(pivot, change) * transform();
     if (isUsable(changed))
         setTransform(changed);
 }

@@ -152,13 +152,14 @@ BaseTool::Grab Protractor::rimGrab(const QPointF& pos)
 QPainterPath Protractor::figure(double start, double sweep) const
 {
     const QPointF vertex = m_body.center();
-    const QPainterPath arc = arcPath(vertex, m_body.width() / 2, start, sweep);
+    const int figureRadius = m_body.width() / 2;
+    const QPainterPath arc = arcPath(vertex, figureRadius, start, sweep);
     if (m_figure == Figure::Arc)
         return arc;
     if (m_figure == Figure::Angle)
         return linesPath({{arc.elementAt(0), vertex}, {arc.currentPosition(), vertex}});
     QPainterPath sector(vertex);
-    sector.connectPath(arc);
+    sector.arcTo(squareAround(vertex, figureRadius), start, sweep);
     sector.closeSubpath();
     return sector;
 }

@@ -120,7 +120,7 @@ TEST_F(CameraTest, TwoFingersTurnAndScaleTheWindowAboutTheStillOne)
     CameraWidget& window = showCamera();
     const QPointF still(900, 300);
     const QPointF held = window.mapFromScene(still);
-    // PINCH
+    dragFinger(view, pointsAlong({1100, 300}, {1100, 500}), still);
     EXPECT_LT(QLineF(window.mapToScene(held), still).length(), 15);
     const QLineF axis = window.transform().map(QLineF(0, 0, 1, 0));
     EXPECT_NEAR(axis.length(), 1.41, 0.05);
