@@ -1,5 +1,7 @@
 #include "platform/Camera.h"
 
+#include <QFileInfo>
+
 #include <opencv2/imgproc.hpp>
 #include <opencv2/videoio.hpp>
 
@@ -10,7 +12,9 @@ class OpenCvCamera : public platform::Camera
 public:
     bool open(const std::string& source, int width, int height)
     {
-        if (!(source.empty() ? m_capture.open(0) : m_capture.open(source)))
+        // Left to choose, OpenCV would also probe the USB bus for photo cameras.
+        const int backend = QFileInfo(source.c_str()).isFile() ? cv::CAP_FFMPEG : cv::CAP_V4L2;
+        if (!(source.empty() ? m_capture.open(0, backend) : m_capture.open(source, backend)))
             return false;
         m_capture.set(cv::CAP_PROP_FRAME_WIDTH, width);
         m_capture.set(cv::CAP_PROP_FRAME_HEIGHT, height);
