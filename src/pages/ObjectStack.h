@@ -19,10 +19,8 @@ public:
     /// The lowest object of that id, or null.
     BaseObject* find(int id) const;
 
-    /// Gives an object that is not in the stack a new place above all others.
-    void placeOnTop(BaseObject* object);
-    /// A z value above every object so far, and below those to come.
-    qreal belowNextPlace() const { return m_top + 0.5; }
+    /// A place above all that there have been.
+    qreal reservePlace() { return ++m_top; }
     void insert(BaseObject* object);
     void remove(BaseObject* object);
     void exchange(BaseObject* first, BaseObject* second);

@@ -4,9 +4,6 @@
 #include <QGraphicsView>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTest>
-
-#include <optional>
 
 // A teacher's mouse on a view. Points are in the scene.
 
@@ -58,23 +55,4 @@ inline QImage rendered(QGraphicsScene& scene)
     QPainter painter(&image);
     scene.render(&painter);
     return image;
-}
-
-/// One finger on a touch screen is dragged through the points, while another may rest at `still`.
-inline void dragFinger(QGraphicsView& view, const QList<QPointF>& points,
-                       const std::optional<QPointF>& still = {})
-{
-    static QTouchDevice* const screen = QTest::createTouchDevice();
-    using Sequence = QTest::QTouchEventSequence;
-    using Change = Sequence& (Sequence::*)(int, const QPoint&, QWidget*);
-    const auto send = [&](Change change, const QPointF& point) {
-        auto event = QTest::touchEvent(view.viewport(), screen);
-        (event.*change)(0, view.mapFromScene(point), view.viewport());
-        if (still)
-            (event.*change)(1, view.mapFromScene(*still), view.viewport());
-    };
-    send(&Sequence::press, points.first());
-    for (const QPointF& point : points.mid(1))
-        send(&Sequence::move, point);
-    send(&Sequence::release, points.last());
 }

@@ -9,7 +9,7 @@ constexpr QSize kWindowSize(800, 600);
 constexpr int kWindowTop = 100;
 } // namespace
 
-PageCamera::PageCamera(PageScene& page, const ObjectStack& stack) : m_page(page), m_stack(stack) {}
+PageCamera::PageCamera(PageScene& page, ObjectStack& stack) : m_page(page), m_stack(stack) {}
 
 PageCamera::~PageCamera()
 {
@@ -24,12 +24,14 @@ void PageCamera::setCameraWidget(CameraWidget* widget)
         removeCameraWidget();
         m_cameraWidget = widget;
         m_page.addItem(widget);
+        QObject::connect(&m_page, &PageScene::fingersMoved, widget,
+                         &CameraWidget::handleTouchPoints);
     }
     const int left = (int(m_page.sceneRect().width()) - kWindowSize.width()) / 2;
     widget->setGeometry({QPointF(left, kWindowTop), kWindowSize});
     widget->resetTransform();
     // What the teacher writes from now on lies over the live picture.
-    widget->setZValue(m_stack.belowNextPlace());
+    widget->setZValue(m_stack.reservePlace());
     widget->openCamera();
     m_page.setToolMode(ToolMode::Select);
 }
@@ -38,6 +40,7 @@ void PageCamera::removeCameraWidget()
 {
     if (!m_cameraWidget)
         return;
+    m_page.disconnect(m_cameraWidget);
     m_cameraWidget->setSelected(false);
     m_page.removeItem(m_cameraWidget);
     m_cameraWidget->closeCamera();

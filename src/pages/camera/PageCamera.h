@@ -12,7 +12,7 @@ class QPointF;
 class PageCamera
 {
 public:
-    PageCamera(PageScene& page, const ObjectStack& stack);
+    PageCamera(PageScene& page, ObjectStack& stack);
     ~PageCamera();
     Q_DISABLE_COPY_MOVE(PageCamera)
 
@@ -26,6 +26,6 @@ public:
 
 private:
     PageScene& m_page;
-    const ObjectStack& m_stack;
+    ObjectStack& m_stack;
     QPointer<CameraWidget> m_cameraWidget;
 };

@@ -32,9 +32,8 @@ void PageTools::addTool(std::unique_ptr<BaseTool> tool)
     connect(tool.get(), &BaseTool::changed, this, &PageTools::announceChange);
     connect(tool.get(), &BaseTool::toolClose, this, &PageTools::toolClose);
     if (const auto* instrument = qobject_cast<Instrument*>(tool.get())) {
-        // WIRE connect(instrument, &Instrument::addLine, &m_page.editor(), &PageEditor::addLine);
-        // WIRE connect(instrument, &Instrument::addFigure, &m_page.editor(),
-        // &PageEditor::addFigure);
+        connect(instrument, &Instrument::addLine, &m_page.editor(), &PageEditor::addLine);
+        connect(instrument, &Instrument::addFigure, &m_page.editor(), &PageEditor::addFigure);
     }
     m_tools.append(tool.get());
     m_page.addItem(tool.release());

@@ -49,5 +49,5 @@ void ToolCommands::cameraClose()
 void ToolCommands::imageCaptued(const QImage& image)
 {
     if (!image.isNull())
-        ; // WIRE m_view.currentPage()->editor().addImage(image, m_camera->rect());
+        m_view.currentPage()->editor().addImage(image, m_camera->rect());
 }

@@ -2,6 +2,7 @@
 #include "pages/camera/CameraWidget.h"
 #include "pages/history/PageHistory.h"
 #include "support/BoardFixture.h"
+#include "support/Fingers.h"
 #include "support/Images.h"
 #include "support/Wait.h"
 #include "views/lesson/LessonDocument.h"
@@ -108,7 +109,7 @@ TEST_F(CameraTest, WindowIsMovedAndResizedAndComesBackInItsPlace)
     EXPECT_EQ(window.geometry(), kStandardPlace);
     draw({1320, 661}, {1220, 761}); // just beside the grip
     EXPECT_EQ(window.geometry(), QRectF(460, 200, 800, 600));
-    dragFinger(view, pointsAlong({1221, 761}, {21, 61}));
+    Fingers(view).drag({1221, 761}, {21, 61});
     EXPECT_EQ(window.geometry(), QRectF(460, 200, 150, 100));
     EXPECT_FALSE(page().history().canUndo());
 
@@ -120,7 +121,11 @@ TEST_F(CameraTest, TwoFingersTurnAndScaleTheWindowAboutTheStillOne)
     CameraWidget& window = showCamera();
     const QPointF still(900, 300);
     const QPointF held = window.mapFromScene(still);
-    dragFinger(view, pointsAlong({1100, 300}, {1100, 500}), still);
+    Fingers fingers(view);
+    fingers.put({{0, still}});
+    for (const QPointF& point : pointsAlong({1100, 300}, {1100, 500}))
+        fingers.put({{1, point}});
+    fingers.liftAll();
     EXPECT_LT(QLineF(window.mapToScene(held), still).length(), 15);
     const QLineF axis = window.transform().map(QLineF(0, 0, 1, 0));
     EXPECT_NEAR(axis.length(), 1.41, 0.05);

@@ -5,6 +5,7 @@
 #include "pages/tools/Protractor.h"
 #include "pages/tools/Ruler.h"
 #include "pages/tools/SearchLight.h"
+#include "support/Fingers.h"
 #include "support/Images.h"
 #include "support/Wait.h"
 
@@ -28,9 +29,11 @@ protected:
     void trace(const QList<QPointF>& points) override
     {
         if (GetParam() == Hand::Mouse)
-            drag(view, points);
-        else
-            dragFinger(view, points);
+            return drag(view, points);
+        Fingers fingers(view);
+        for (const QPointF& point : points)
+            fingers.put({{0, point}});
+        fingers.liftAll();
     }
 
     /// Keeps the two ends of what the tool draws in `start` and `end`.
