@@ -32,8 +32,11 @@ void PageTools::addTool(std::unique_ptr<BaseTool> tool)
     connect(tool.get(), &BaseTool::changed, this, &PageTools::announceChange);
     connect(tool.get(), &BaseTool::toolClose, this, &PageTools::toolClose);
     if (const auto* instrument = qobject_cast<Instrument*>(tool.get())) {
-        connect(instrument, &Instrument::addLine, &m_page.editor(), &PageEditor::addLine);
-        connect(instrument, &Instrument::addFigure, &m_page.editor(), &PageEditor::addFigure);
+        connect(
+            instrument, &Instrument::addLine, this,
+            [this](const QPointF& pt1, const QPointF& pt2) { m_page.editor().addLine(pt1, pt2); });
+        connect(instrument, &Instrument::addFigure, this,
+                [this](const QPainterPath& path) { m_page.editor().addFigure(path); });
     }
     m_tools.append(tool.get());
     m_page.addItem(tool.release());
