@@ -1,5 +1,6 @@
 #include "views/tools/ToolCommands.h"
 
+#include "foundation/records/StoredPicture.h"
 #include "pages/PageEditor.h"
 #include "pages/PageScene.h"
 #include "pages/camera/CameraWidget.h"
