@@ -30,8 +30,9 @@ TwoFingerGesture::Step TwoFingerGesture::follow(const QList<QTouchEvent::TouchPo
             m_start = Start{a.id(), a.scenePos(), b.scenePos()};
             return {};
         }
+        // X11 reports one finger at a time, so the other is stationary even when both move.
         if (!states.testFlag(Qt::TouchPointReleased))
-            return m_start && states == Qt::TouchPointMoved ? stepOf(a, b) : Step();
+            return m_start && states.testFlag(Qt::TouchPointMoved) ? stepOf(a, b) : Step();
     }
     Step end;
     end.ended = m_start.has_value();

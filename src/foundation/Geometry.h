@@ -1,11 +1,19 @@
 #pragma once
 
 #include <QRectF>
+#include <QTransform>
 
 /// The rectangle spanned by two opposite corners, in either order.
 inline QRectF normalizedRect(double x1, double y1, double x2, double y2)
 {
     return {qMin(x1, x2), qMin(y1, y2), qAbs(x2 - x1), qAbs(y2 - y1)};
+}
+
+/// The scaling or turning `change`, about `pivot` in place of the origin.
+inline QTransform aboutPoint(const QPointF& pivot, const QTransform& change)
+{
+    return QTransform::fromTranslate(-pivot.x(), -pivot.y()) * change
+           * QTransform::fromTranslate(pivot.x(), pivot.y());
 }
 
 inline QRectF toRectF(const QRect& rect)

@@ -8,6 +8,7 @@
 #include "pages/PageBackground.h"
 #include "pages/PageEditor.h"
 #include "pages/animation/AnimateManager.h"
+#include "pages/camera/PageCamera.h"
 #include "pages/clipboard/PasteReader.h"
 #include "pages/history/Gesture.h"
 #include "pages/history/PageHistory.h"
@@ -22,7 +23,9 @@
 PageScene::PageScene(QObject* parent)
     : QGraphicsScene(desktopRect(), parent), m_pageId(newObjectId()), m_stamp(fileVersion()),
       m_stack(std::make_unique<ObjectStack>()), m_background(std::make_unique<PageBackground>()),
-      m_tools(std::make_unique<PageTools>(*this)), m_recorder(std::make_unique<Recorder>(*this)),
+      m_tools(std::make_unique<PageTools>(*this)),
+      m_camera(std::make_unique<PageCamera>(*this, *m_stack)),
+      m_recorder(std::make_unique<Recorder>(*this)),
       m_history(std::make_unique<PageHistory>(*this)), m_gesture(std::make_unique<Gesture>(*this)),
       m_editor(std::make_unique<PageEditor>(*this)), m_input(std::make_unique<PageInput>(*this)),
       m_animateManager(std::make_unique<AnimateManager>(*this))
@@ -43,6 +46,7 @@ PageScene::~PageScene()
     // The items go first, while the parts of the page that they may signal to are still there.
     blockSignals(true);
     m_input.reset();
+    m_camera.reset();
     clear();
 }
 
@@ -179,6 +183,7 @@ void PageScene::finishPlayback()
 void PageScene::deactivate()
 {
     m_input->deactivate();
+    m_camera->removeCameraWidget();
     finishPlayback();
     for (BaseObject* object : objects())
         object->pausePlayback();
@@ -188,6 +193,7 @@ void PageScene::deactivate()
 void PageScene::releaseDecoded() const
 {
     m_background->backgroundImage().releaseDecoded();
+    m_tools->releaseDecoded();
     for (const BaseObject* object : objects())
         object->releaseDecoded();
 }

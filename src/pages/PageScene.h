@@ -13,6 +13,7 @@ class AnimateManager;
 class Gesture;
 class ObjectStack;
 class PageBackground;
+class PageCamera;
 class PageEditor;
 class PageHistory;
 class PageInput;
@@ -36,6 +37,7 @@ public:
 
     PageBackground& background() const { return *m_background; }
     PageTools& tools() const { return *m_tools; }
+    PageCamera& camera() const { return *m_camera; }
     PageHistory& history() const { return *m_history; }
     Recorder& recorder() const { return *m_recorder; }
     /// Edits that are one undo entry each.
@@ -138,6 +140,7 @@ private:
     std::unique_ptr<ObjectStack> m_stack;
     std::unique_ptr<PageBackground> m_background;
     std::unique_ptr<PageTools> m_tools;
+    std::unique_ptr<PageCamera> m_camera;
     std::unique_ptr<Recorder> m_recorder;
     std::unique_ptr<PageHistory> m_history;
     std::unique_ptr<Gesture> m_gesture;

@@ -8,6 +8,7 @@
 #include "views/lesson/Lesson.h"
 #include "views/lesson/LessonDocument.h"
 #include "views/lesson/PageCommands.h"
+#include "views/tools/ToolCommands.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -58,6 +59,7 @@ GraphicsView::GraphicsView(QWidget* parent)
     m_document->addCommands(m_commands);
     m_toolSettings->addCommands(m_commands);
     (new PageCommands(*this))->addCommands(m_commands);
+    (new ToolCommands(*this))->addCommands(m_commands);
     addEditCommands(m_commands, *m_lesson);
 
     m_toolSettings->readConfig();

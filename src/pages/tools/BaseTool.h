@@ -3,6 +3,8 @@
 #include <QGraphicsWidget>
 #include <QPainterPath>
 
+#include <functional>
+
 class RecordReader;
 class RecordWriter;
 
@@ -28,6 +30,13 @@ public:
 
     ToolType toolType() const { return m_type; }
     QPainterPath shape() const override { return m_shapePath; }
+    QRectF boundingRect() const override { return m_bounds; }
+
+    /// Takes the size and the place that a new tool has on a page of that size.
+    virtual void placeOn(const QSize& /*page*/) {}
+    /// For a tool whose size is not in its record, but follows from the page's.
+    virtual void fitPage(const QSize& /*page*/) {}
+    virtual void releaseDecoded() const {}
 
     /// The common part of the record. A subclass calls these first, then handles its own fields.
     virtual void save(RecordWriter& out) const;
@@ -35,10 +44,55 @@ public:
 
 signals:
     void toolClose(BaseTool* tool);
+    /// The teacher has changed something that the record keeps.
+    void changed();
 
 protected:
-    QPainterPath m_shapePath; ///< the outline, in item coordinates
+    /// No tool grows beyond this, whatever a record says.
+    static constexpr int kMaxExtent = 16384;
+
+    /// Where the pointer is and just was, both in the item's coordinates as they are now.
+    struct Step
+    {
+        QPointF pos;
+        QPointF lastPos;
+        QPoint screenPos;
+
+        QPointF delta() const { return pos - lastPos; }
+    };
+
+    /// What a press has taken hold of: what to do as the pointer moves, and when it lets go.
+    struct Grab
+    {
+        std::function<void(const Step&)> move = {};
+        std::function<void(const Step&)> release = {};
+    };
+
+    /// The plain tool moves as a whole.
+    virtual Grab hitTest(const QPointF& pos);
+
+    /// The tool takes the pointer inside `outline`, and paints no further than that and `overhang`.
+    /// Repaints it.
+    void setOutline(const QPainterPath& outline, const QRectF& overhang = {});
+    /// Room for the pens that run along the rectangle's edge.
+    static QRectF withPenMargin(const QRectF& rect) { return rect.adjusted(-2, -2, 2, 2); }
+
+    /// Whether the transform leaves a tool large enough to be grabbed and small enough to be seen.
+    static bool isUsable(const QTransform& transform);
+
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
+    Step stepTo(const QGraphicsSceneMouseEvent& event);
+
     ToolType m_type;
+    QPainterPath m_shapePath;
+    QRectF m_bounds;
+
+    Grab m_grab;
+    QPointF m_lastScenePos;
+    QRectF m_geometryAtPress;
+    QTransform m_transformAtPress;
 };

@@ -15,16 +15,31 @@ public:
     /// Above every board object.
     static constexpr qreal kZValue = 3;
 
-    explicit PageTools(PageScene& page) : m_page(page) {}
+    explicit PageTools(PageScene& page);
 
     QList<BaseTool*> tools() const { return m_tools; }
+    /// Null when the page has none of that type.
+    BaseTool* find(ToolType type) const;
     void addTool(std::unique_ptr<BaseTool> tool);
     void toolClose(BaseTool* tool);
+    void releaseDecoded() const;
 
-    /// Input that starts on a tool is the tool's, whatever the tool mode.
+    // A page that has such a tool already gets no second one.
+    void addSearchLight() { place(ToolType::SearchLight); }
+    void addCurtain() { place(ToolType::Curtain); }
+    void addRuler() { place(ToolType::Ruler); }
+    void addProtractor() { place(ToolType::Protractor); }
+    void addCompasses() { place(ToolType::Compasses); }
+    void addTriangles() { place(ToolType::Triangles); }
+
+    /// Input that starts on a tool or on a button of the camera is theirs, whatever the tool mode.
     bool isOnTool(const QPointF& pos) const;
 
 private:
+    void place(ToolType type);
+    QSize pageSize() const;
+    void announceChange();
+
     PageScene& m_page;
     QList<BaseTool*> m_tools;
 };

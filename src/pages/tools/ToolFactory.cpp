@@ -2,15 +2,32 @@
 
 #include "foundation/records/RecordReader.h"
 #include "foundation/records/RecordWriter.h"
+#include "pages/tools/Compasses.h"
+#include "pages/tools/CurtainTool.h"
+#include "pages/tools/Protractor.h"
+#include "pages/tools/Ruler.h"
+#include "pages/tools/SearchLight.h"
+#include "pages/tools/Triangles.h"
 
 std::unique_ptr<BaseTool> createTool(ToolType type)
 {
     switch (type) {
     case ToolType::Base:
         return std::make_unique<BaseTool>();
-    default:
-        return nullptr;
+    case ToolType::Curtain:
+        return std::make_unique<CurtainTool>();
+    case ToolType::SearchLight:
+        return std::make_unique<SearchLight>();
+    case ToolType::Ruler:
+        return std::make_unique<Ruler>();
+    case ToolType::Protractor:
+        return std::make_unique<Protractor>();
+    case ToolType::Compasses:
+        return std::make_unique<Compasses>();
+    case ToolType::Triangles:
+        return std::make_unique<Triangles>();
     }
+    return nullptr;
 }
 
 void writeTool(RecordWriter& out, const BaseTool& tool)

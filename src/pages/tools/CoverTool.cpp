@@ -1,0 +1,122 @@
+#include "pages/tools/CoverTool.h"
+
+#include "foundation/Folders.h"
+#include "foundation/UiText.h"
+#include "foundation/records/RecordReader.h"
+#include "foundation/records/RecordWriter.h"
+#include "foundation/widgets/GraphicsButton.h"
+#include "pages/tools/ToolPaths.h"
+#include "platform/FileDialogs.h"
+#include "platform/Stacking.h"
+
+#include <QColorDialog>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPointer>
+
+#include <map>
+
+namespace {
+constexpr QPoint kButtonsInset(15, 80);
+constexpr int kButtonGap = 10;
+
+/// Where a tool of that type last found a picture.
+QString& pictureFolder(ToolType type)
+{
+    static std::map<ToolType, QString> folders;
+    return folders.try_emplace(type, appDir() + "/Media/figure").first->second;
+}
+} // namespace
+
+CoverTool::CoverTool(ToolType type) : BaseTool(type)
+{
+    addButton(Button::Close, "close", ":/UI/editIcon/close.png");
+    addButton(Button::Color, "color", ":/UI/editIcon/curtain_color.png");
+    addButton(Button::Image, "image", ":/UI/editIcon/curtain_image.png");
+}
+
+void CoverTool::save(RecordWriter& out) const
+{
+    BaseTool::save(out);
+    out << m_picture << m_color;
+}
+
+void CoverTool::load(RecordReader& in)
+{
+    BaseTool::load(in);
+    in >> m_picture >> m_color;
+}
+
+void CoverTool::addButton(Button id, const QString& name, const QString& picture)
+{
+    auto* button = new GraphicsButton(name, int(id), this);
+    button->setPixmap(picture);
+    // Queued, so that no dialog runs while the scene is still delivering the click.
+    connect(
+        button, &GraphicsButton::clicked, this, [this, id] { clicked(id); }, Qt::QueuedConnection);
+    m_buttons.append(button);
+}
+
+void CoverTool::clicked(Button id)
+{
+    if (id == Button::Image)
+        choosePicture();
+    else if (id == Button::Color)
+        chooseColor();
+    else if (id == Button::Close)
+        emit toolClose(this);
+}
+
+// The page may go while a dialog is open: the classroom can replace it.
+
+void CoverTool::choosePicture()
+{
+    const QPointer<CoverTool> alive(this);
+    QString& folder = pictureFolder(toolType());
+    const QString path = platform::askOpenPath(nullptr, uiText(588, "Open File"), folder,
+                                               "images(*.jpg;*.png;*.bmp;*.gif)");
+    if (path.isEmpty() || !alive)
+        return;
+    folder = QFileInfo(path).path();
+    restyle(m_color, StoredPicture::fromFile(path));
+}
+
+void CoverTool::chooseColor()
+{
+    const QPointer<CoverTool> alive(this);
+    QColorDialog dialog(Qt::gray);
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    platform::keepInFront(dialog);
+    if (dialog.exec() == QDialog::Accepted && alive)
+        restyle(dialog.selectedColor(), {});
+}
+
+void CoverTool::restyle(const QColor& color, const StoredPicture& picture)
+{
+    m_color = color;
+    m_picture = picture;
+    update();
+    emit changed();
+}
+
+void CoverTool::paintCover(QPainter& painter) const
+{
+    if (m_picture.isNull())
+        painter.fillRect(rect(), m_color);
+    else
+        painter.drawImage(rect(), m_picture.image());
+}
+
+void CoverTool::resizeEvent(QGraphicsSceneResizeEvent* event)
+{
+    BaseTool::resizeEvent(event);
+    setOutline(rectanglePath(rect()));
+
+    const QSize button = m_buttons.last()->pixmap().size();
+    QPoint place =
+        rect().bottomRight().toPoint() - kButtonsInset - QPoint(button.width(), button.height());
+    for (GraphicsButton* each : qAsConst(m_buttons)) {
+        each->setPos(place);
+        place.rx() -= button.width() + kButtonGap;
+    }
+}

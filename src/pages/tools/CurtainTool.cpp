@@ -1,0 +1,91 @@
+#include "pages/tools/CurtainTool.h"
+
+#include "foundation/records/RecordReader.h"
+#include "foundation/records/RecordWriter.h"
+
+#include <QPainter>
+
+namespace {
+constexpr int kMinSide = 200;
+constexpr int kGripLength = 82;
+constexpr int kGripDepth = 47;
+
+struct Grip
+{
+    Qt::Edge edge;
+    const char* picture;
+};
+
+constexpr Grip kGrips[] = {
+    {Qt::LeftEdge, ":/UI/editIcon/curtain_left.png"},
+    {Qt::RightEdge, ":/UI/editIcon/curtain_right.png"},
+    {Qt::TopEdge, ":/UI/editIcon/curtain_top.png"},
+    {Qt::BottomEdge, ":/UI/editIcon/curtain_bottom.png"},
+};
+
+bool isSide(Qt::Edge edge)
+{
+    return edge == Qt::LeftEdge || edge == Qt::RightEdge;
+}
+} // namespace
+
+CurtainTool::CurtainTool() : CoverTool(ToolType::Curtain)
+{
+    setMinimumSize(kMinSide, kMinSide);
+    resize(minimumSize());
+}
+
+void CurtainTool::save(RecordWriter& out) const
+{
+    CoverTool::save(out);
+    out << rect() << pos();
+}
+
+void CurtainTool::load(RecordReader& in)
+{
+    CoverTool::load(in);
+    resize(in.read<QRectF>().size());
+    setPos(in.read<QPointF>());
+}
+
+void CurtainTool::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    paintCover(*painter);
+    for (const Grip& grip : kGrips)
+        painter->drawPixmap(gripRect(grip.edge).toRect(), QPixmap(grip.picture));
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(color());
+    painter->drawRect(rect());
+}
+
+BaseTool::Grab CurtainTool::hitTest(const QPointF& pos)
+{
+    for (const Grip& grip : kGrips) {
+        if (gripRect(grip.edge).contains(pos))
+            return {[this, edge = grip.edge](const Step& step) { pull(edge, step.delta()); }};
+    }
+    return BaseTool::hitTest(pos);
+}
+
+QRectF CurtainTool::gripRect(Qt::Edge edge) const
+{
+    const QSizeF whole = size();
+    if (isSide(edge)) {
+        return QRectF(edge == Qt::LeftEdge ? 0 : whole.width() - kGripDepth,
+                      int(whole.height() - kGripLength) / 2, kGripDepth, kGripLength);
+    }
+    return QRectF(int(whole.width() - kGripLength) / 2,
+                  edge == Qt::TopEdge ? 0 : whole.height() - kGripDepth, kGripLength, kGripDepth);
+}
+
+void CurtainTool::pull(Qt::Edge edge, const QPointF& delta)
+{
+    const QSizeF step = isSide(edge) ? QSizeF(delta.x(), 0) : QSizeF(0, delta.y());
+    if (edge == Qt::RightEdge || edge == Qt::BottomEdge) {
+        resize(size() + step);
+    } else {
+        // At its least size the curtain slides on, so that the grip stays under the pointer.
+        moveBy(step.width(), step.height());
+        resize(size() - step);
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "pages/tools/CoverTool.h"
+
+/// A screen that hides part of the page. A grip in the middle of each edge pulls that edge.
+class CurtainTool : public CoverTool
+{
+    Q_OBJECT
+
+public:
+    CurtainTool();
+
+    void placeOn(const QSize& page) override { resize(page); }
+    void save(RecordWriter& out) const override;
+    void load(RecordReader& in) override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+
+protected:
+    Grab hitTest(const QPointF& pos) override;
+
+private:
+    QRectF gripRect(Qt::Edge edge) const;
+    void pull(Qt::Edge edge, const QPointF& delta);
+};
