@@ -1,19 +1,19 @@
 #include "elements/BaseObject.h"
 
 #include "foundation/Desktop.h"
+#include "foundation/Geometry.h"
 #include "foundation/Ids.h"
 #include "foundation/records/FileVersion.h"
 #include "foundation/records/RecordReader.h"
 #include "foundation/records/RecordWriter.h"
 
+#include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-constexpr int kDrawnHandleSize = 20;
-constexpr int kTouchedHandleSize = 24;
 constexpr int kIconInset = 5;
 constexpr double kHandleRoom = 30;
 
@@ -48,9 +48,9 @@ QRectF wholeSquare(double x, double y, int side)
     return {std::trunc(x), std::trunc(y), double(side), double(side)};
 }
 
-void drawIcon(QPainter* painter, const QRectF& square, const char* resource)
+void drawIcon(QPainter& painter, const QRectF& square, const char* resource)
 {
-    painter->drawPixmap(square.toRect(), QPixmap(resource)); // Qt caches loaded pixmaps
+    painter.drawPixmap(square.toRect(), QPixmap(resource)); // Qt caches loaded pixmaps
 }
 } // namespace
 
@@ -65,12 +65,33 @@ void BaseObject::renewId()
     m_id = newObjectId();
 }
 
+bool BaseObject::isAllowedRect(const QRectF& rect) const
+{
+    return isAllowedPlace(rect, transform(), pos());
+}
+
 void BaseObject::setRect(const QRectF& rect)
 {
+    if (!isAllowedRect(rect))
+        return;
     prepareGeometryChange();
     m_rect = rect;
-    rebuildHandlePath(kDrawnHandleSize);
+    m_handlePath = buildHandlePath(kDrawnHandleSize);
     update();
+}
+
+void BaseObject::setPlacement(const Placement& placement)
+{
+    if (!isAllowedScale(placement.handleScale)
+        || !isAllowedPlace(m_rect, placement.transform, placement.pos))
+        return;
+    setPos(placement.pos);
+    setTransform(placement.transform);
+    if (placement.handleScale == m_handleScale)
+        return;
+    prepareGeometryChange();
+    m_handleScale = placement.handleScale;
+    m_handlePath = buildHandlePath(kTouchedHandleSize);
 }
 
 void BaseObject::moveBy(double dx, double dy)
@@ -96,7 +117,7 @@ void BaseObject::scaleAtPoint(const QPointF& centre, double sx, double sy)
         return;
     prepareGeometryChange();
     m_handleScale *= sx;
-    rebuildHandlePath(kTouchedHandleSize);
+    m_handlePath = buildHandlePath(kTouchedHandleSize);
 }
 
 void BaseObject::rotateBy(double angle)
@@ -170,6 +191,14 @@ void BaseObject::setLinker(const QString& linker, FileOrigin origin)
 {
     m_linker = EmbeddedFile(linker, origin);
     update();
+}
+
+void BaseObject::changeContent(const std::function<void()>& change)
+{
+    emit aboutToChange(this);
+    change();
+    update();
+    emit contentChanged(this);
 }
 
 void BaseObject::eraseAt(const QRectF&) {}
@@ -257,20 +286,145 @@ QRectF BaseObject::lockIconRect(int size) const
     return wholeSquare(m_rect.right() - side - kIconInset, m_rect.top() + kIconInset, side);
 }
 
-void BaseObject::rebuildHandlePath(int handleSize)
+QPainterPath BaseObject::buildHandlePath(int handleSize) const
 {
-    m_handlePath = QPainterPath();
-    m_handlePath.addRect(m_rect);
-    m_handlePath.addRect(menuHandleRect(handleSize));
-    m_handlePath.addEllipse(rotateHandleRect(handleSize));
-    m_handlePath.addEllipse(scaleHandleRect(handleSize));
-    m_handlePath.setFillRule(Qt::WindingFill);
+    QPainterPath path;
+    path.addRect(m_rect);
+    path.addRect(menuHandleRect(handleSize));
+    path.addEllipse(rotateHandleRect(handleSize));
+    path.addEllipse(scaleHandleRect(handleSize));
+    path.setFillRule(Qt::WindingFill);
+    return path;
+}
+
+bool BaseObject::isOnLinkIcon(const QPointF& point) const
+{
+    return !linker().isEmpty() && linkerIconRect(kTouchedHandleSize).contains(point);
+}
+
+HandleCode BaseObject::hitHandle(const QPointF& point) const
+{
+    if (m_locked) {
+        if (lockIconRect(kTouchedHandleSize).contains(point))
+            return HandleCode::LockIcon;
+        return isOnLinkIcon(point) ? HandleCode::LinkIcon : HandleCode::None;
+    }
+    if (rotateHandleRect(kTouchedHandleSize).contains(point))
+        return HandleCode::Rotate;
+    if (menuHandleRect(kTouchedHandleSize).contains(point))
+        return HandleCode::Menu;
+    if (scaleHandleRect(kTouchedHandleSize).contains(point))
+        return HandleCode::Scale;
+    return isOnLinkIcon(point) ? HandleCode::LinkIcon : HandleCode::Body;
+}
+
+void BaseObject::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_press = HandlePress{hitHandle(event->pos()), event->scenePos()};
+}
+
+void BaseObject::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (m_press && event->pos() != event->lastPos()
+        && dragHandle(*m_press, event->lastPos(), event->pos()))
+        m_press->dragged = true;
+}
+
+void BaseObject::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (!m_press || event->button() != Qt::LeftButton)
+        return;
+    const HandlePress press = *m_press;
+    m_press.reset();
+    if (isSelected() || !press.isClick(event->scenePos()) || !selectsOnClick(press.code)) {
+        releaseHandle(press, *event);
+        return;
+    }
+    // A click that slipped has made steps, which must not end up in the next edit.
+    if (press.dragged)
+        releaseHandle(press, *event);
+    setSelected(true);
+    emit selectedChange();
+}
+
+void BaseObject::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && !linker().isEmpty()
+        && m_linkerTrigger == LinkerTrigger::DoubleClick)
+        emit openLinker(m_linkerType, linker());
+}
+
+bool BaseObject::dragHandle(const HandlePress& press, const QPointF& from, const QPointF& to)
+{
+    switch (press.code) {
+    case HandleCode::Rotate:
+        emit rotateEx(this, QLineF(to, m_rect.center()).angleTo({from, m_rect.center()}), false);
+        return true;
+    case HandleCode::Scale: {
+        const double before = QLineF(m_rect.topLeft(), from).length();
+        const double after = QLineF(m_rect.topLeft(), to).length();
+        if (before == 0 || after == 0)
+            return false;
+        emit scaleEx(this, after / before, after / before, false);
+        return true;
+    }
+    case HandleCode::Body: {
+        const QPointF shift = transform().map(to) - transform().map(from);
+        emit moveEx(this, shift.x(), shift.y(), false);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void BaseObject::releaseHandle(const HandlePress& press, const QGraphicsSceneMouseEvent& event)
+{
+    switch (press.code) {
+    case HandleCode::Rotate:
+        emit rotateEx(this, 0, true);
+        break;
+    case HandleCode::Scale:
+        emit scaleEx(this, 1, 1, true);
+        break;
+    case HandleCode::Body:
+        emit moveEx(this, 0, 0, true);
+        break;
+    case HandleCode::Menu:
+        emit popMenu(this, event.screenPos());
+        break;
+    case HandleCode::LockIcon:
+        changeContent([this] { setLocked(false); });
+        break;
+    case HandleCode::LinkIcon:
+        emit openLinker(m_linkerType, linker());
+        break;
+    default:
+        break;
+    }
+}
+
+void BaseObject::touchGesture(const QList<QTouchEvent::TouchPoint>& points)
+{
+    const bool holdable = isVisible() && !m_locked;
+    const auto step = m_gesture.follow(points, *this, holdable ? touchArea() : QPainterPath());
+    if (step.shift)
+        emit moveEx(this, step.shift->x(), step.shift->y(), false);
+    const QPointF centre = mapFromScene(step.centre);
+    if (step.ratio)
+        emit scaleAt(this, centre, *step.ratio, *step.ratio, false);
+    if (step.angle)
+        emit rotateAt(this, centre, *step.angle, false);
+    if (step.ended) {
+        emit scaleAt(this, {}, 1, 1, true);
+        emit rotateAt(this, {}, 0, true);
+    }
 }
 
 QRectF BaseObject::handleBounds() const
 {
-    const double margin = kHandleRoom / m_handleScale + kIconInset + 1;
-    return m_rect.normalized().adjusted(-margin, -margin, margin, margin);
+    return grown(m_rect, kHandleRoom / m_handleScale + kIconInset + 1);
 }
 
 QRectF BaseObject::contentBounds() const
@@ -306,19 +460,25 @@ void BaseObject::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
     painter->setBrush(Qt::NoBrush);
     painter->drawRect(m_rect);
 
-    if (m_locked) {
-        drawIcon(painter, lockIconRect(kDrawnHandleSize), ":/UI/Icon/locked.png");
-    } else {
-        drawIcon(painter, menuHandleRect(kDrawnHandleSize), ":/UI/Icon/itemMenu.png");
+    if (!m_locked) {
         pen.setStyle(Qt::SolidLine);
         painter->setPen(pen);
         painter->setBrush(Qt::white);
         painter->drawEllipse(rotateHandleRect(kDrawnHandleSize));
         painter->drawEllipse(scaleHandleRect(kDrawnHandleSize));
     }
+    paintIcons(*painter);
+    painter->restore();
+}
+
+void BaseObject::paintIcons(QPainter& painter) const
+{
+    if (m_locked)
+        drawIcon(painter, lockIconRect(kDrawnHandleSize), ":/UI/Icon/locked.png");
+    else
+        drawIcon(painter, menuHandleRect(kDrawnHandleSize), ":/UI/Icon/itemMenu.png");
     if (!linker().isEmpty() && m_linkerTrigger == LinkerTrigger::IconClick)
         drawIcon(painter, linkerIconRect(kDrawnHandleSize), ":/UI/Icon/linker.png");
-    painter->restore();
 }
 
 QRectF unitedSceneRect(const ObjectList& objects)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "elements/HandlePress.h"
 #include "elements/LineStyle.h"
 #include "elements/Linker.h"
 #include "elements/ObjectType.h"
+#include "elements/TwoFingerGesture.h"
 #include "foundation/records/EmbeddedFile.h"
 
 #include <QColor>
@@ -27,6 +29,20 @@ public:
     /// Puts an object back exactly as it was when the restorer was made.
     using Restorer = std::function<void()>;
 
+    /// Where and how large an object is shown.
+    struct Placement
+    {
+        QPointF pos;
+        QTransform transform;
+        double handleScale = 1;
+
+        bool operator==(const Placement& other) const
+        {
+            return pos == other.pos && transform == other.transform
+                   && handleScale == other.handleScale;
+        }
+    };
+
     explicit BaseObject(ObjectType type = ObjectType::Base, QGraphicsItem* parent = nullptr);
 
     ObjectType objectType() const { return m_type; }
@@ -37,12 +53,16 @@ public:
     /// In item coordinates.
     QRectF rect() const { return m_rect; }
     QRectF sceneRect() const { return mapRectToScene(m_rect); }
+    /// A vast rectangle is not taken.
     virtual void setRect(const QRectF& rect);
 
     /// How much the object has been scaled. Handles are divided by it to keep their size on screen.
     double handleScale() const { return m_handleScale; }
 
+    Placement placement() const { return {pos(), transform(), m_handleScale}; }
+
     // A step that is not finite, or would make the object vanish or vast, is not taken.
+    void setPlacement(const Placement& placement);
     virtual void moveBy(double dx, double dy);
     virtual void scaleBy(double sx, double sy);
     virtual void scaleAtPoint(const QPointF& centre, double sx, double sy);
@@ -91,6 +111,11 @@ public:
     virtual void save(RecordWriter& out) const;
     virtual void load(RecordReader& in);
 
+    /// What lies under a point given in item coordinates.
+    virtual HandleCode hitHandle(const QPointF& point) const;
+    /// Takes the points of every touch event, and reports what two fingers on the object do.
+    virtual void touchGesture(const QList<QTouchEvent::TouchPoint>& points);
+
     virtual QRectF rotateHandleRect(int size) const;
     virtual QRectF scaleHandleRect(int size) const;
     virtual QRectF menuHandleRect(int size) const;
@@ -120,6 +145,9 @@ signals:
     void contentChanged(BaseObject* obj);
 
 protected:
+    static constexpr int kDrawnHandleSize = 20;
+    static constexpr int kTouchedHandleSize = 24;
+
     /// All that the object paints, and its shape, while it is not selected. Keep it tight: the cost
     /// of a pen move grows with the number of objects whose bounds lie under the pen. Call
     /// prepareGeometryChange() before anything that it depends on changes.
@@ -131,6 +159,31 @@ protected:
     /// A solid, round pen of the object's colour and width.
     QPen roundPen() const;
 
+    /// Whether the object could still be saved and opened again with that rectangle.
+    bool isAllowedRect(const QRectF& rect) const;
+
+    /// Makes a change that no command logs, between aboutToChange() and contentChanged().
+    void changeContent(const std::function<void()>& change);
+
+    int handleSide(int size) const { return int(size / m_handleScale); }
+    virtual QPainterPath buildHandlePath(int handleSize) const;
+    /// Where two fingers take hold of the object.
+    virtual QPainterPath touchArea() const { return m_handlePath; }
+    bool isOnLinkIcon(const QPointF& point) const;
+    /// Draws the menu or lock icon, and the link icon.
+    void paintIcons(QPainter& painter) const;
+
+    /// One move of a press, in item coordinates. False if that handle can't be dragged.
+    virtual bool dragHandle(const HandlePress& press, const QPointF& from, const QPointF& to);
+    /// Ends a drag, or acts on the icon that was clicked.
+    virtual void releaseHandle(const HandlePress& press, const QGraphicsSceneMouseEvent& event);
+    /// Whether a click there on an object that is not selected does nothing but select it.
+    virtual bool selectsOnClick(HandleCode) const { return true; }
+
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
     QRectF m_rect;
@@ -140,8 +193,6 @@ protected:
     double m_penWidth = 2;
 
 private:
-    int handleSide(int size) const { return int(size / m_handleScale); }
-    void rebuildHandlePath(int handleSize);
     bool applyTransform(const QTransform& transform);
 
     int m_stamp;
@@ -154,6 +205,8 @@ private:
     EmbeddedFile m_linker;
     LinkerType m_linkerType = LinkerType::Web;
     LinkerTrigger m_linkerTrigger = LinkerTrigger::IconClick;
+    std::optional<HandlePress> m_press;
+    TwoFingerGesture m_gesture;
 };
 
 using ObjectList = QList<BaseObject*>;

@@ -1,6 +1,12 @@
 #include "elements/ObjectFactory.h"
 
-#include "elements/strokes/CurveObject.h"
+#include "elements/strokes/BorderCurve.h"
+#include "elements/strokes/IntelligenceCurve.h"
+#include "elements/strokes/MaobiCurve.h"
+#include "elements/strokes/ObjectCurve.h"
+#include "elements/strokes/SoftCurve.h"
+#include "elements/strokes/TextureCurve.h"
+#include "elements/strokes/TransparentCurve.h"
 #include "foundation/records/RecordReader.h"
 #include "foundation/records/RecordWriter.h"
 
@@ -10,6 +16,20 @@ std::unique_ptr<BaseObject> createObject(ObjectType type)
     case ObjectType::Curve:
     case ObjectType::TwoPenCurve:
         return std::make_unique<CurveObject>();
+    case ObjectType::TextureCurve:
+        return std::make_unique<TextureCurve>();
+    case ObjectType::BorderCurve:
+        return std::make_unique<BorderCurve>();
+    case ObjectType::SoftCurve:
+        return std::make_unique<SoftCurve>();
+    case ObjectType::TransparentCurve:
+        return std::make_unique<TransparentCurve>();
+    case ObjectType::ObjectCurve:
+        return std::make_unique<ObjectCurve>();
+    case ObjectType::IntelligenceCurve:
+        return std::make_unique<IntelligenceCurve>();
+    case ObjectType::MaobiCurve:
+        return std::make_unique<MaobiCurve>();
     default:
         return nullptr;
     }

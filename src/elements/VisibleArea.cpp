@@ -12,13 +12,6 @@ QPainterPath pathOf(const QRectF& rect)
     return path;
 }
 
-QRectF squareOn(const BaseObject& object, const QRectF& square)
-{
-    const double side = square.width() / object.handleScale();
-    const QPointF centre = object.mapFromScene(square.center());
-    return {centre.x() - side / 2, centre.y() - side / 2, side, side};
-}
-
 // Most objects were never erased, and clipping to a path costs more than drawing them.
 bool isUncut(const QPainterPath& path, const QRectF& rect)
 {
@@ -37,6 +30,13 @@ bool isUncut(const QPainterPath& path, const QRectF& rect)
     return true;
 }
 } // namespace
+
+QRectF squareOn(const BaseObject& object, const QRectF& square)
+{
+    const double side = square.width() / object.handleScale();
+    const QPointF centre = object.mapFromScene(square.center());
+    return {centre.x() - side / 2, centre.y() - side / 2, side, side};
+}
 
 void VisibleArea::setPath(const QPainterPath& path)
 {
@@ -60,6 +60,17 @@ void VisibleArea::restore(const BaseObject& object, const QRectF& square)
         m_path = m_erasures.takeLast().before;
     else if (!m_path.isEmpty())
         m_path = m_path.united(pathOf(squareOn(object, square)));
+}
+
+void VisibleArea::resize(const QRectF& from, const QRectF& to)
+{
+    if (isUncut(m_path, from)) {
+        const QPolygonF corners(to);
+        for (int i = 0; i < corners.size(); ++i)
+            m_path.setElementPositionAt(i, corners[i].x(), corners[i].y());
+    } else if (!from.contains(to) && m_path.intersects(from)) {
+        m_path = m_path.united(pathOf(to).subtracted(pathOf(from)));
+    }
 }
 
 void VisibleArea::clip(QPainter& painter, const QRectF& rect) const

@@ -21,6 +21,9 @@ public:
     /// remembered, as in a lesson just opened, becomes visible whole.
     void restore(const BaseObject& object, const QRectF& square);
 
+    /// Follows the object's rectangle when a wider pen makes it grow. What was erased stays so.
+    void resize(const QRectF& from, const QRectF& to);
+
     /// Narrows the painter's clip, unless all of `rect` is visible.
     void clip(QPainter& painter, const QRectF& rect) const;
 
@@ -34,3 +37,6 @@ private:
     QPainterPath m_path;
     QVector<Erasure> m_erasures;
 };
+
+/// An eraser's square, given in the scene, in the object's item coordinates.
+QRectF squareOn(const BaseObject& object, const QRectF& square);

@@ -12,3 +12,9 @@ inline QRectF toRectF(const QRect& rect)
 {
     return rect;
 }
+
+/// The rectangle with a margin added on every side.
+inline QRectF grown(const QRectF& rect, double margin)
+{
+    return rect.normalized().adjusted(-margin, -margin, margin, margin);
+}

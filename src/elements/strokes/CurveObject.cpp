@@ -1,6 +1,7 @@
 #include "elements/strokes/CurveObject.h"
 
 #include "foundation/Clock.h"
+#include "foundation/Geometry.h"
 #include "foundation/records/RecordReader.h"
 #include "foundation/records/RecordWriter.h"
 
@@ -43,8 +44,7 @@ QRectF CurveObject::inkBox(int first, int last) const
     QPolygonF positions;
     for (int i = first; i <= last; ++i)
         positions << positionAt(i);
-    const double margin = inkWidth() + kInkMargin;
-    return positions.boundingRect().adjusted(-margin, -margin, margin, margin);
+    return grown(positions.boundingRect(), inkWidth() + kInkMargin);
 }
 
 QRectF CurveObject::dirtyRect() const
@@ -57,14 +57,14 @@ QRectF CurveObject::dirtyRect() const
 
 QRectF CurveObject::computeRect()
 {
-    setRect(inkBox(0, m_points.size() - 1));
+    BaseObject::setRect(inkBox(0, m_points.size() - 1));
     return m_rect;
 }
 
 void CurveObject::paintIncrement(QPainter* painter)
 {
     const int last = m_points.size() - 1;
-    if (m_paintedCount >= last)
+    if (m_points.size() < fewestPoints() || (last > 0 && m_paintedCount >= last))
         return;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
@@ -134,10 +134,11 @@ void CurveObject::drawSegments(QPainter& painter, int first)
 void CurveObject::render()
 {
     const int last = m_points.size() - 1;
-    if (!m_finished || last < 1)
+    if (!m_finished || m_points.size() < fewestPoints())
         return;
     const bool whole = last == m_paintedCount;
-    m_outlinePath = polylineFrom(whole ? 0 : last - 1);
+    const int first = whole ? 0 : std::max(last - 1, 0);
+    m_outlinePath = polylineFrom(first);
     if (whole) {
         prepareGeometryChange();
         QPainterPathStroker stroker;
@@ -152,9 +153,15 @@ void CurveObject::render()
         if (whole)
             drawWhole(painter);
         else
-            drawSegments(painter, last - 1);
+            drawSegments(painter, first);
     });
     update();
+}
+
+void CurveObject::setRect(const QRectF& rect)
+{
+    if (StoredPicture::isAllowedSize(rect.size()))
+        BaseObject::setRect(rect);
 }
 
 void CurveObject::setColor(const QColor& color)
@@ -166,6 +173,11 @@ void CurveObject::setColor(const QColor& color)
 void CurveObject::setPenWidth(double width)
 {
     BaseObject::setPenWidth(width);
+    if (m_finished && m_points.size() == m_paintedCount + 1) {
+        const QRectF before = m_rect;
+        setRect(inkBox(0, m_paintedCount));
+        m_visibleArea.resize(before, m_rect);
+    }
     render();
 }
 

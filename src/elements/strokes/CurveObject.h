@@ -35,6 +35,7 @@ public:
     /// in the scene. False if that failed; a stroke without a picture writes nothing.
     bool saveRaster(const QString& folder) const;
 
+    void setRect(const QRectF& rect) override;
     void setColor(const QColor& color) override;
     void setPenWidth(double width) override;
     void setLineStyle(LineStyle style) override;
@@ -50,9 +51,11 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 protected:
-    // A pen of another style overrides some of these five.
+    // A pen of another style overrides some of these.
     virtual QPen pen() const;
-    /// How wide the ink is at most.
+    /// A stroke with fewer points shows nothing.
+    virtual int fewestPoints() const { return 2; }
+    /// The ink reaches about this far from the points, at most.
     virtual double inkWidth() const { return m_penWidth; }
     /// Where a stored point lies.
     virtual QPointF positionAt(int index) const { return m_points.at(index); }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "elements/strokes/CurveObject.h"
+
+/// A stroke of the intelligent pen. Once finished, it asks to be replaced by the shape it
+/// resembles.
+class IntelligenceCurve : public CurveObject
+{
+    Q_OBJECT
+
+public:
+    explicit IntelligenceCurve(QGraphicsItem* parent = nullptr);
+
+    void finish() override;
+
+signals:
+    void figureRecognize(IntelligenceCurve* obj);
+};
