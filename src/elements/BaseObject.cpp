@@ -91,7 +91,7 @@ void BaseObject::setPlacement(const Placement& placement)
         return;
     prepareGeometryChange();
     m_handleScale = placement.handleScale;
-    m_handlePath = buildHandlePath(kTouchedHandleSize);
+    m_handlePath = buildHandlePath(m_handleScale == 1 ? kDrawnHandleSize : kTouchedHandleSize);
 }
 
 void BaseObject::moveBy(double dx, double dy)

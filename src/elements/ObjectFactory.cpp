@@ -1,5 +1,13 @@
 #include "elements/ObjectFactory.h"
 
+#include "elements/content/CombineObject.h"
+#include "elements/content/ImageObject.h"
+#include "elements/content/ImageWindowObject.h"
+#include "elements/content/LinkerObject.h"
+#include "elements/content/TextObject.h"
+#include "elements/shapes/FigureObject.h"
+#include "elements/shapes/LineObject.h"
+#include "elements/shapes/TableObject.h"
 #include "elements/strokes/BorderCurve.h"
 #include "elements/strokes/IntelligenceCurve.h"
 #include "elements/strokes/MaobiCurve.h"
@@ -30,6 +38,22 @@ std::unique_ptr<BaseObject> createObject(ObjectType type)
         return std::make_unique<IntelligenceCurve>();
     case ObjectType::MaobiCurve:
         return std::make_unique<MaobiCurve>();
+    case ObjectType::Figure:
+        return std::make_unique<FigureObject>();
+    case ObjectType::Line:
+        return std::make_unique<LineObject>();
+    case ObjectType::Table:
+        return std::make_unique<TableObject>();
+    case ObjectType::Combine:
+        return std::make_unique<CombineObject>();
+    case ObjectType::Image:
+        return std::make_unique<ImageObject>();
+    case ObjectType::ImageWindow:
+        return std::make_unique<ImageWindowObject>();
+    case ObjectType::Linker:
+        return std::make_unique<LinkerObject>();
+    case ObjectType::Text:
+        return std::make_unique<TextObject>();
     default:
         return nullptr;
     }

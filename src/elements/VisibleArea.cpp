@@ -73,8 +73,12 @@ void VisibleArea::resize(const QRectF& from, const QRectF& to)
     }
 }
 
-void VisibleArea::clip(QPainter& painter, const QRectF& rect) const
+void VisibleArea::draw(QPainter& painter, const QRectF& rect, const QImage& image) const
 {
+    painter.save();
     if (!m_path.isEmpty() && !isUncut(m_path, rect))
         painter.setClipPath(m_path, Qt::IntersectClip);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(rect.toRect(), image);
+    painter.restore();
 }

@@ -4,6 +4,7 @@
 #include <QVector>
 
 class BaseObject;
+class QImage;
 class QPainter;
 
 /// What the eraser has left of a stroke or a picture, in the object's item coordinates.
@@ -24,8 +25,8 @@ public:
     /// Follows the object's rectangle when a wider pen makes it grow. What was erased stays so.
     void resize(const QRectF& from, const QRectF& to);
 
-    /// Narrows the painter's clip, unless all of `rect` is visible.
-    void clip(QPainter& painter, const QRectF& rect) const;
+    /// Draws what is visible of a picture that fills `rect`.
+    void draw(QPainter& painter, const QRectF& rect, const QImage& image) const;
 
 private:
     struct Erasure

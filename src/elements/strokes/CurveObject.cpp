@@ -243,7 +243,7 @@ bool CurveObject::saveRaster(const QString& folder) const
         return false;
     QPainter painter(&image);
     painter.setTransform(sceneTransform() * QTransform::fromTranslate(-place.x(), -place.y()));
-    drawRaster(painter);
+    m_visibleArea.draw(painter, m_rect, m_raster.image());
     painter.end();
     const QString name = QString("%1-%2-%3-%4-%5.png")
                              .arg(objectId())
@@ -266,18 +266,9 @@ QPainterPath CurveObject::shape() const
     return isSelected() || m_hitPath.isEmpty() ? m_handlePath : m_hitPath;
 }
 
-void CurveObject::drawRaster(QPainter& painter) const
-{
-    painter.save();
-    m_visibleArea.clip(painter, m_rect);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(m_rect.toRect(), m_raster.image());
-    painter.restore();
-}
-
 void CurveObject::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
     if (!m_raster.isNull())
-        drawRaster(*painter);
+        m_visibleArea.draw(*painter, m_rect, m_raster.image());
     BaseObject::paint(painter, option, widget);
 }

@@ -76,7 +76,6 @@ private:
     QRectF inkBox(int first, int last) const;
     QRectF computeRect();
     void showWhole();
-    void drawRaster(QPainter& painter) const;
 
     VisibleArea m_visibleArea;
     QPainterPath m_hitPath;
