@@ -43,6 +43,13 @@ bool isAllowedPlace(const QRectF& rect, const QTransform& transform, const QPoin
                         transform.dx(), transform.dy(), pos.x(), pos.y()});
 }
 
+// Steps and their undoing leave rounding errors, and a thin line that lay on a whole pixel would
+// then be drawn on the one beside it.
+double settled(double value)
+{
+    return std::abs(value - std::round(value)) < 1e-9 ? std::round(value) + 0.0 : value;
+}
+
 QRectF wholeSquare(double x, double y, int side)
 {
     return {std::trunc(x), std::trunc(y), double(side), double(side)};
@@ -98,7 +105,7 @@ void BaseObject::moveBy(double dx, double dy)
 {
     const QPointF target = pos() + QPointF(dx, dy);
     if (isAllowedPlace(m_rect, transform(), target))
-        setPos(target);
+        setPos(settled(target.x()), settled(target.y()));
 }
 
 void BaseObject::scaleBy(double sx, double sy)
@@ -138,7 +145,8 @@ bool BaseObject::applyTransform(const QTransform& transform)
 {
     if (!isAllowedPlace(m_rect, transform, pos()))
         return false;
-    setTransform(transform);
+    setTransform({settled(transform.m11()), settled(transform.m12()), settled(transform.m21()),
+                  settled(transform.m22()), settled(transform.dx()), settled(transform.dy())});
     return true;
 }
 

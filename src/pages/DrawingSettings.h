@@ -1,6 +1,8 @@
 #pragma once
 
 #include "elements/LineStyle.h"
+#include "elements/shapes/FigureKind.h"
+#include "elements/shapes/LineKind.h"
 
 #include <QColor>
 #include <QPixmap>
@@ -14,10 +16,12 @@ struct DrawingSettings
     QPixmap penTexture;
     QPixmap penObject;
 
+    FigureKind figureKind{};
     QColor figureColor = Qt::black;
     QColor figureFillColor{0, 0, 0, 0};
     int figureWidth = 3;
 
+    LineKind lineKind{};
     QColor lineColor = Qt::black;
     int lineWidth = 3;
 

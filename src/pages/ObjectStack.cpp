@@ -25,11 +25,6 @@ BaseObject* ObjectStack::find(int id) const
     return lowest;
 }
 
-void ObjectStack::placeOnTop(BaseObject* object)
-{
-    object->setZValue(++m_top);
-}
-
 void ObjectStack::insert(BaseObject* object)
 {
     m_byPlace.emplace(object->zValue(), object);

@@ -19,8 +19,8 @@ public:
     /// The lowest object of that id, or null.
     BaseObject* find(int id) const;
 
-    /// Gives an object that is not in the stack a new place above all others.
-    void placeOnTop(BaseObject* object);
+    /// A place above all that there have been.
+    qreal reservePlace() { return ++m_top; }
     void insert(BaseObject* object);
     void remove(BaseObject* object);
     void exchange(BaseObject* first, BaseObject* second);

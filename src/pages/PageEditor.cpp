@@ -1,39 +1,16 @@
 #include "pages/PageEditor.h"
 
+#include "elements/content/ImageObject.h"
+#include "elements/content/LinkerObject.h"
+#include "elements/shapes/FigureObject.h"
+#include "elements/shapes/LineObject.h"
+#include "pages/FigureMaker.h"
 #include "pages/PageScene.h"
+#include "pages/history/GeometryCommands.h"
 #include "pages/history/Gesture.h"
 #include "pages/history/PageHistory.h"
 #include "pages/history/UndoEntries.h"
 #include "pages/input/PageInput.h"
-
-void PageEditor::follow(BaseObject* object)
-{
-    Gesture* gesture = &m_page.gesture();
-    connect(object, &BaseObject::moveEx, this, &PageEditor::moveObject);
-    connect(object, &BaseObject::scaleEx, this,
-            [this, gesture](BaseObject*, double sx, double sy, bool undo) {
-                gesture->scaleObjects(m_page.selectedObjects(), sx, sy, undo);
-            });
-    connect(object, &BaseObject::rotateEx, this,
-            [this, gesture](BaseObject*, double angle, bool undo) {
-                gesture->rotateObjects(m_page.selectedObjects(), angle, undo);
-            });
-    connect(object, &BaseObject::scaleAt, gesture, &Gesture::scaleObjectAt);
-    connect(object, &BaseObject::rotateAt, gesture, &Gesture::rotateObjectAt);
-
-    connect(object, &BaseObject::aboutToChange, this,
-            [this](BaseObject* changing) { m_page.history().prepareEdit({changing}); });
-    connect(object, &BaseObject::contentChanged, this, [this] {
-        emit m_page.edited();
-        emit m_page.updatePage(&m_page);
-    });
-}
-
-void PageEditor::moveObject(BaseObject* obj, double dx, double dy, bool undo)
-{
-    const ObjectList selected = m_page.selectedObjects();
-    m_page.gesture().moveObjects(selected.isEmpty() ? ObjectList{obj} : selected, dx, dy, undo);
-}
 
 void PageEditor::pushAddObject(std::unique_ptr<BaseObject> object, bool emitUpdate)
 {
@@ -51,6 +28,44 @@ void PageEditor::pushAddObjects(std::vector<std::unique_ptr<BaseObject>> objects
         m_page.history().pushAndAnnounce(std::make_unique<UndoAddObject>(m_page, added));
 }
 
+void PageEditor::addImage(const StoredPicture& picture, const QRectF& rect)
+{
+    auto image = std::make_unique<ImageObject>();
+    image->setPixmap(picture);
+    image->setRect(rect);
+    pushAddObject(std::move(image));
+}
+
+void PageEditor::addText(const QString& text, const QPointF& pos)
+{
+    auto object = std::make_unique<TextObject>();
+    object->setRect({pos, QSizeF(500, 10)});
+    object->setHtml(text);
+    pushAddObject(std::move(object));
+}
+
+void PageEditor::addLinkerObject(const QString& text, const QString& link, const QPointF& pos)
+{
+    auto object = std::make_unique<LinkerObject>();
+    object->setRect({pos, QSizeF(200, 10)});
+    object->setHtml(text.toHtmlEscaped());
+    object->setLinker(link, FileOrigin::Teacher);
+    object->setLinkerType(LinkerType::File);
+    pushAddObject(std::move(object));
+}
+
+void PageEditor::addLine(const QPointF& pt1, const QPointF& pt2)
+{
+    pushAddObject(FigureMaker(m_page).createLine(LineKind::Straight, pt1, pt2));
+}
+
+void PageEditor::addFigure(const QPainterPath& path)
+{
+    auto figure = std::make_unique<FigureObject>();
+    figure->setPath(path);
+    pushAddObject(std::move(figure));
+}
+
 void PageEditor::deleteObjects(const ObjectList& objects)
 {
     const ObjectList present = m_page.history().prepareEdit(objects);
@@ -61,6 +76,50 @@ void PageEditor::deleteObjects(const ObjectList& objects)
 void PageEditor::clearObjects()
 {
     m_page.input().finish();
+    deleteObjects(settledObjects());
+}
+
+void PageEditor::setObjectsVisible(const ObjectList& objects, bool visible)
+{
+    const ObjectList present = m_page.history().prepareEdit(objects);
+    if (!present.isEmpty())
+        m_page.history().pushAndAnnounce(std::make_unique<UndoVisible>(present, visible));
+}
+
+void PageEditor::showAll()
+{
+    setObjectsVisible(settledObjects(), true);
+}
+
+void PageEditor::moveAllObjects(double dx, double dy)
+{
+    Gesture(m_page).moveObjects(settledObjects(), dx, dy, true);
+}
+
+void PageEditor::setRectCommand(BaseObject* object, const QRectF& rect)
+{
+    const CommandPtr command = std::make_shared<SetRectCommand>(object, rect);
+    command->redo();
+    m_page.history().recordCmd(command);
+}
+
+void PageEditor::scaleAllObjects(double factor)
+{
+    const QPointF centre = m_page.sceneRect().center();
+    for (BaseObject* object : settledObjects())
+        object->scaleAtPoint(object->mapFromScene(centre), factor, factor);
+    emit m_page.edited();
+}
+
+void PageEditor::zoom(double factor)
+{
+    scaleAllObjects(factor);
+    m_page.history().announce();
+}
+
+// All objects of the page, and not just those that a replay has shown so far.
+ObjectList PageEditor::settledObjects()
+{
     m_page.finishPlayback();
-    deleteObjects(m_page.objects());
+    return m_page.objects();
 }

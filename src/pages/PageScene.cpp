@@ -3,15 +3,19 @@
 #include "foundation/Desktop.h"
 #include "foundation/Ids.h"
 #include "foundation/records/FileVersion.h"
+#include "pages/ObjectSignals.h"
 #include "pages/ObjectStack.h"
 #include "pages/PageBackground.h"
 #include "pages/PageEditor.h"
+#include "pages/animation/AnimateManager.h"
+#include "pages/clipboard/PasteReader.h"
 #include "pages/history/Gesture.h"
 #include "pages/history/PageHistory.h"
 #include "pages/history/Recorder.h"
 #include "pages/input/PageInput.h"
 #include "pages/tools/PageTools.h"
 
+#include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsView>
 #include <QPainter>
 
@@ -20,7 +24,8 @@ PageScene::PageScene(QObject* parent)
       m_stack(std::make_unique<ObjectStack>()), m_background(std::make_unique<PageBackground>()),
       m_tools(std::make_unique<PageTools>(*this)), m_recorder(std::make_unique<Recorder>(*this)),
       m_history(std::make_unique<PageHistory>(*this)), m_gesture(std::make_unique<Gesture>(*this)),
-      m_editor(std::make_unique<PageEditor>(*this)), m_input(std::make_unique<PageInput>(*this))
+      m_editor(std::make_unique<PageEditor>(*this)), m_input(std::make_unique<PageInput>(*this)),
+      m_animateManager(std::make_unique<AnimateManager>(*this))
 {
     connect(m_background.get(), &PageBackground::lookChanged, this, [this] {
         for (QGraphicsView* view : views())
@@ -62,12 +67,32 @@ BaseObject* PageScene::findObject(int id) const
     return m_stack->find(id);
 }
 
+BaseObject* PageScene::objectOf(QGraphicsItem* item) const
+{
+    auto* object = item ? qobject_cast<BaseObject*>(item->toGraphicsObject()) : nullptr;
+    return holds(object) ? object : nullptr;
+}
+
+bool PageScene::hasHiddenObjects() const
+{
+    const ObjectList all = objects();
+    return !std::all_of(all.begin(), all.end(), std::mem_fn(&BaseObject::isVisible));
+}
+
+bool PageScene::hasOpenglObject() const
+{
+    const ObjectList all = objects();
+    return std::any_of(all.begin(), all.end(), [](const BaseObject* object) {
+        return object->objectType() == ObjectType::Opengl;
+    });
+}
+
 ObjectList PageScene::selectedObjects(const QList<QGraphicsItem*>& items) const
 {
     ObjectList objects;
     for (QGraphicsItem* item : items) {
-        auto* object = qobject_cast<BaseObject*>(item->toGraphicsObject());
-        if (holds(object) && !object->isLocked())
+        BaseObject* object = objectOf(item);
+        if (object && !object->isLocked())
             objects.append(object);
     }
     std::sort(objects.begin(), objects.end(),
@@ -77,22 +102,24 @@ ObjectList PageScene::selectedObjects(const QList<QGraphicsItem*>& items) const
 
 void PageScene::adopt(BaseObject* object)
 {
+    if (object->parent() == this)
+        return;
     object->setParent(this);
     object->setFlag(QGraphicsItem::ItemIsMovable);
     object->setFlag(QGraphicsItem::ItemIsSelectable);
-    m_stack->placeOnTop(object);
+    object->setZValue(reservePlace());
+    connectObject(*this, object);
+}
 
-    connect(object, &BaseObject::popMenu, this, &PageScene::popMenu);
-    connect(object, &BaseObject::openLinker, this, &PageScene::openLinker);
-    connect(object, &BaseObject::selectedChange, this, &PageScene::resetActionEnable);
-    m_editor->follow(object);
+qreal PageScene::reservePlace()
+{
+    return m_stack->reservePlace();
 }
 
 void PageScene::addObject(BaseObject* object)
 {
     if (!holds(object)) {
-        if (object->parent() != this)
-            adopt(object);
+        adopt(object);
         m_stack->insert(object);
         addItem(object);
     }
@@ -146,6 +173,7 @@ QPixmap PageScene::renderThumbnail(const QSize& size)
 void PageScene::finishPlayback()
 {
     m_recorder->finish();
+    m_animateManager->finishRunning();
 }
 
 void PageScene::deactivate()
@@ -162,6 +190,33 @@ void PageScene::releaseDecoded() const
     m_background->backgroundImage().releaseDecoded();
     for (const BaseObject* object : objects())
         object->releaseDecoded();
+}
+
+bool PageScene::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        m_input->touch(static_cast<QTouchEvent*>(event));
+        event->accept();
+        return true;
+    default:
+        return QGraphicsScene::event(event);
+    }
+}
+
+void PageScene::dragEnterEvent(QGraphicsSceneDragDropEvent* event)
+{
+    event->accept();
+}
+
+void PageScene::dropEvent(QGraphicsSceneDragDropEvent* event)
+{
+    // Never a move, or a file manager would delete the file that it has handed over.
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    PasteReader(*this).pasteMimeData(*event->mimeData(), event->scenePos());
 }
 
 void PageScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
@@ -197,5 +252,5 @@ void PageScene::drawBackground(QPainter* painter, const QRectF& exposed)
 
 void PageScene::drawForeground(QPainter* painter, const QRectF& exposed)
 {
-    m_input->paintLiveInk(*painter, exposed);
+    m_input->paint(*painter, exposed);
 }

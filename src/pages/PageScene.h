@@ -5,9 +5,11 @@
 #include "pages/ToolMode.h"
 
 #include <QGraphicsScene>
+#include <QTouchEvent>
 
 #include <memory>
 
+class AnimateManager;
 class Gesture;
 class ObjectStack;
 class PageBackground;
@@ -15,7 +17,9 @@ class PageEditor;
 class PageHistory;
 class PageInput;
 class PageTools;
+class QTextDocument;
 class Recorder;
+class TableObject;
 
 /// One page of a lesson. It holds the objects and is the front of the small classes that do the
 /// work on them. It doesn't know which view shows it: it emits, and the view connects.
@@ -39,6 +43,7 @@ public:
     /// The steps of the drag, pinch or erasure that is under way.
     Gesture& gesture() const { return *m_gesture; }
     PageInput& input() const { return *m_input; }
+    AnimateManager& animateManager() const { return *m_animateManager; }
 
     int pageId() const { return m_pageId; }
     void setPageId(int id);
@@ -51,6 +56,10 @@ public:
     ObjectList objects() const;
     bool holds(const BaseObject* object) const;
     BaseObject* findObject(int id) const;
+    /// Null unless the item is an object of this page.
+    BaseObject* objectOf(QGraphicsItem* item) const;
+    bool hasHiddenObjects() const;
+    bool hasOpenglObject() const;
     /// Those of the items that are objects of this page and not locked, from bottom to top.
     ObjectList selectedObjects(const QList<QGraphicsItem*>& items) const;
     ObjectList selectedObjects() const { return selectedObjects(selectedItems()); }
@@ -59,6 +68,10 @@ public:
     /// since its history may bring any of them back.
     void addObject(BaseObject* object);
     void removeObject(BaseObject* object);
+    /// Takes ownership of an object, if the page hasn't yet, without putting it on the page.
+    void adopt(BaseObject* object);
+    /// A z value above all that the page's objects have had.
+    qreal reservePlace();
     /// Swaps two objects' places in the stacking order.
     void exchangeObjects(BaseObject* first, BaseObject* second);
 
@@ -96,8 +109,19 @@ signals:
     void resetActionEnable();
     /// Five fingers were held still.
     void blackScreen();
+    /// Two or more fingers in the select or free-move mode; none when they have gone.
+    void fingersMoved(const QList<QTouchEvent::TouchPoint>& points);
+    /// A text object wants its document edited.
+    void changeText(QTextDocument* doc);
+    /// A table wants its edit cell edited.
+    void tableText(TableObject* table);
 
 protected:
+    bool event(QEvent* event) override;
+    void dragEnterEvent(QGraphicsSceneDragDropEvent* event) override;
+    void dragMoveEvent(QGraphicsSceneDragDropEvent*) override {}
+    void dragLeaveEvent(QGraphicsSceneDragDropEvent*) override {}
+    void dropEvent(QGraphicsSceneDragDropEvent* event) override;
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
@@ -106,8 +130,6 @@ protected:
     void drawForeground(QPainter* painter, const QRectF& exposed) override;
 
 private:
-    void adopt(BaseObject* object);
-
     int m_pageId;
     int m_stamp;
     DrawingSettings m_settings;
@@ -121,4 +143,5 @@ private:
     std::unique_ptr<Gesture> m_gesture;
     std::unique_ptr<PageEditor> m_editor;
     std::unique_ptr<PageInput> m_input;
+    std::unique_ptr<AnimateManager> m_animateManager;
 };

@@ -3,10 +3,37 @@
 #include "pages/PageEditor.h"
 #include "pages/PageScene.h"
 #include "pages/history/PageHistory.h"
+#include "views/EditCommands.h"
 #include "views/ToolSettings.h"
 #include "views/lesson/Lesson.h"
 #include "views/lesson/LessonDocument.h"
 #include "views/lesson/PageCommands.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+namespace {
+ActionId commandOf(const QKeyEvent& key)
+{
+    const bool control = (key.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+    switch (key.key()) {
+    case Qt::Key_V:
+        return control ? ActionId::Paste : ActionId::None;
+    case Qt::Key_C:
+        return control ? ActionId::Copy : ActionId::None;
+    case Qt::Key_Delete:
+        return ActionId::Delete;
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+        return ActionId::NextPage;
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+        return ActionId::PreviousPage;
+    default:
+        return ActionId::None;
+    }
+}
+} // namespace
 
 GraphicsView::GraphicsView(QWidget* parent)
     : QGraphicsView(parent), m_lesson(new Lesson(this)),
@@ -31,9 +58,7 @@ GraphicsView::GraphicsView(QWidget* parent)
     m_document->addCommands(m_commands);
     m_toolSettings->addCommands(m_commands);
     (new PageCommands(*this))->addCommands(m_commands);
-    m_commands.add(ActionId::Undo, [this] { currentPage()->history().undo(); });
-    m_commands.add(ActionId::Redo, [this] { currentPage()->history().redo(); });
-    m_commands.add(ActionId::ClearPage, [this] { currentPage()->editor().clearObjects(); });
+    addEditCommands(m_commands, *m_lesson);
 
     m_toolSettings->readConfig();
     m_document->newFile();
@@ -54,10 +79,35 @@ void GraphicsView::actionClicked(ActionId id)
     m_commands.run(id);
 }
 
+void GraphicsView::handInText(const QString& text)
+{
+    if (!text.isEmpty())
+        currentPage()->editor().addText(text, mapToScene(QPoint(300, 200) - pos()));
+}
+
 void GraphicsView::mousePressEvent(QMouseEvent* event)
 {
     QGraphicsView::mousePressEvent(event);
     emit pressed();
+}
+
+bool GraphicsView::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::TouchBegin)
+        emit pressed();
+    return QGraphicsView::viewportEvent(event);
+}
+
+void GraphicsView::keyPressEvent(QKeyEvent* event)
+{
+    // Straight to the scene: the base class would scroll the page on an arrow key.
+    QCoreApplication::sendEvent(scene(), event);
+    const ActionId id = commandOf(*event);
+    if (event->isAccepted() || id == ActionId::None)
+        return;
+    event->accept();
+    if (!event->isAutoRepeat())
+        actionClicked(id);
 }
 
 void GraphicsView::connectPage(PageScene* page)

@@ -28,6 +28,9 @@ public:
     const CommandTable& commands() const { return m_commands; }
     void actionClicked(ActionId id);
 
+    /// Takes a text that another program has sent.
+    void handInText(const QString& text);
+
 signals:
     void enableAction(ActionId actID, bool enable);
     /// Another page is shown, or the number of pages has changed.
@@ -42,6 +45,8 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void connectPage(PageScene* page);

@@ -10,9 +10,45 @@
 namespace {
 constexpr std::pair<ActionId, ToolMode> kModeCommands[] = {
     {ActionId::Pencil, ToolMode::Pencil},
+    {ActionId::SoftPen, ToolMode::SoftPen},
+    {ActionId::Highlighter, ToolMode::Highlighter},
+    {ActionId::TexturePen, ToolMode::TexturePen},
+    {ActionId::BorderPen, ToolMode::BorderPen},
+    {ActionId::IntelligentPen, ToolMode::IntelligentPen},
+    {ActionId::ObjectPen, ToolMode::ObjectPen},
+    {ActionId::BrushPen, ToolMode::BrushPen},
     {ActionId::TwoPens, ToolMode::TwoPens},
+    {ActionId::ObjectEraser, ToolMode::ObjectEraser},
+    {ActionId::PointEraser, ToolMode::PointEraser},
+    {ActionId::LargePointEraser, ToolMode::LargePointEraser},
+    {ActionId::PictureEraser, ToolMode::PictureEraser},
+    {ActionId::InsertTable, ToolMode::Table},
+    {ActionId::FreeMove, ToolMode::FreeMove},
     {ActionId::IdleTool, ToolMode::Idle},
     {ActionId::Select, ToolMode::Select},
+};
+
+constexpr std::pair<ActionId, FigureKind> kFigureCommands[] = {
+    {ActionId::Quadrilateral, FigureKind::Rectangle},
+    {ActionId::Square, FigureKind::Square},
+    {ActionId::Ellipse, FigureKind::Ellipse},
+    {ActionId::Circle, FigureKind::Circle},
+    {ActionId::Triangle, FigureKind::Triangle},
+    {ActionId::Star, FigureKind::Star},
+    {ActionId::Pentagon, FigureKind::Pentagon},
+    {ActionId::Hexagon, FigureKind::Hexagon},
+    {ActionId::Cube, FigureKind::Cuboid},
+    {ActionId::Cone, FigureKind::Cone},
+    {ActionId::Cylinder, FigureKind::Cylinder},
+    {ActionId::TriangularPyramid, FigureKind::TriangularPyramid},
+    {ActionId::SquarePyramid, FigureKind::SquarePyramid},
+};
+
+constexpr std::pair<ActionId, LineKind> kLineCommands[] = {
+    {ActionId::Line, LineKind::Straight},        {ActionId::StraightLine, LineKind::Straight},
+    {ActionId::Arrow, LineKind::Arrow},          {ActionId::Arc, LineKind::Curved},
+    {ActionId::Polyline1, LineKind::Elbow},      {ActionId::Polyline2, LineKind::ThreeSegment},
+    {ActionId::Polyline3, LineKind::TwoSegment},
 };
 
 constexpr struct
@@ -40,6 +76,10 @@ void ToolSettings::addCommands(CommandTable& commands)
 {
     for (const auto& entry : kModeCommands)
         commands.add(entry.first, [this, entry] { setToolMode(entry.second); });
+    for (const auto& entry : kFigureCommands)
+        commands.add(entry.first, [this, entry] { setFigureKind(entry.second); });
+    for (const auto& entry : kLineCommands)
+        commands.add(entry.first, [this, entry] { setLineKind(entry.second); });
     for (const auto& entry : kStyleCommands) {
         commands.add(entry.forPens, [this, entry] { setLineStyle(entry.style); });
         commands.add(entry.forFigures, [this, entry] { setFigureLineStyle(entry.style); });
@@ -50,13 +90,30 @@ void ToolSettings::addCommands(CommandTable& commands)
 
 void ToolSettings::setToolMode(ToolMode mode)
 {
-    const ToolMode oldMode = std::exchange(m_toolMode, mode);
-    if (isPenMode(oldMode) && !isPenMode(mode))
+    if (isPenMode(m_toolMode) && !isPenMode(mode))
         emit penPutDown();
     if (isPenMode(mode))
         m_lastPenMode = mode;
     if (isEraserMode(mode))
         m_lastEraserMode = mode;
+    enterMode(mode);
+}
+
+void ToolSettings::setFigureKind(FigureKind kind)
+{
+    change(m_settings.figureKind, kind);
+    enterMode(ToolMode::Figure);
+}
+
+void ToolSettings::setLineKind(LineKind kind)
+{
+    change(m_settings.lineKind, kind);
+    enterMode(ToolMode::Line);
+}
+
+void ToolSettings::enterMode(ToolMode mode)
+{
+    const ToolMode oldMode = std::exchange(m_toolMode, mode);
     for (PageScene* page : m_lesson.pages())
         page->setToolMode(mode);
     if ((oldMode == ToolMode::TwoPens) != (mode == ToolMode::TwoPens))

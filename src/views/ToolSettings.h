@@ -22,6 +22,8 @@ public:
     const DrawingSettings& settings() const { return m_settings; }
     ToolMode toolMode() const { return m_toolMode; }
     void setToolMode(ToolMode mode);
+    void setFigureKind(FigureKind kind);
+    void setLineKind(LineKind kind);
 
     /// Takes the pen and the layout of new pages' pictures from the settings file.
     void readConfig();
@@ -61,6 +63,7 @@ private:
         handOut();
     }
 
+    void enterMode(ToolMode mode);
     void changeTransparency(QColor& color, int percent);
     void handOut();
 

@@ -55,6 +55,18 @@ TEST(ContentTest, MarkupTooCostlyToLayOutIsShownAsWritten)
     }
 }
 
+TEST(ContentTest, VastOrDeepMarkupIsPaintedAndSaved)
+{
+    for (const QString& html : {QString("<p style='font-size:9999999px'>vast"),
+                                QString("<img src=x width=99999999 height=99999999>"),
+                                QString("<ul><li><span>").repeated(3000) + "deep"}) {
+        const auto text = sampleBox<TextObject>();
+        text->setHtml(html);
+        lookOf({text.get()});
+        EXPECT_TRUE(objectFrom(recordOf(*text)));
+    }
+}
+
 TEST(ContentTest, UngroupedPartsStayWhereTheyWereShownAndComeBackExactly)
 {
     CombineObject group;

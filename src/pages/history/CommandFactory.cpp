@@ -1,5 +1,6 @@
 #include "pages/history/CommandFactory.h"
 
+#include "pages/history/FigureCommands.h"
 #include "pages/history/GeometryCommands.h"
 #include "pages/history/InkCommands.h"
 #include "pages/history/PresenceCommands.h"
@@ -30,7 +31,7 @@ CommandPtr createCommand(const QString& name)
                      ImageEraserCommand, AddPointCommand, SetRectCommand, MoveCommand, ScaleCommand,
                      ScaleAtCommand, RotateCommand, RotateAtCommand, LockedCommand, LinkerCommand,
                      ColorCommand, PenWidthCommand, LineStyleCommand, TransparenceCommand,
-                     VisibleCommand>();
+                     VisibleCommand, FillColorCommand, MoveAnglePoint>();
     const Maker maker = makers.value(name);
     return maker ? maker() : nullptr;
 }

@@ -1,6 +1,7 @@
 #include "pages/history/Gesture.h"
 
 #include "pages/PageScene.h"
+#include "pages/history/FigureCommands.h"
 #include "pages/history/GeometryCommands.h"
 #include "pages/history/InkCommands.h"
 #include "pages/history/PageHistory.h"
@@ -19,7 +20,7 @@ QRectF unitedOwnRect(const ObjectList& objects)
 
 bool isShift(double amount)
 {
-    return amount != 0 && std::abs(amount) < 1e9;
+    return amount != 0 && std::abs(amount) < RecordReader::kMaxCoordinate;
 }
 
 bool isScaling(double sx, double sy)
@@ -76,6 +77,13 @@ void Gesture::rotateObjectAt(BaseObject* object, const QPointF& centre, double a
 {
     step(isShift(angle), {object}, commit, [=](const ObjectList& present) {
         return std::make_shared<RotateAtCommand>(present, RotateAt{angle, centre});
+    });
+}
+
+void Gesture::moveFigurePoint(FigureObject* figure, int index, const QPointF& point, bool commit)
+{
+    step(point != figure->point(index), {figure}, commit, [=](const ObjectList&) {
+        return std::make_shared<MoveAnglePoint>(figure, index, figure->point(index), point);
     });
 }
 

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+class FigureObject;
+
 /// A drag, a pinch, an erasure or an animation. Each step is executed and logged at once; the one
 /// with `commit` set makes all of them one undo entry. A step that changes nothing is left out.
 class Gesture : public QObject
@@ -20,6 +22,7 @@ public:
     void rotateObjects(const ObjectList& objects, double angle, bool commit);
     void scaleObjectAt(BaseObject* object, const QPointF& point, double sx, double sy, bool commit);
     void rotateObjectAt(BaseObject* object, const QPointF& centre, double angle, bool commit);
+    void moveFigurePoint(FigureObject* figure, int index, const QPointF& point, bool commit);
     void pointEraseObjects(const ObjectList& objects, const QRectF& square, bool commit);
     void imageEraseObjects(const ObjectList& objects, const QRectF& square, bool commit);
 

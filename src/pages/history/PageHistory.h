@@ -17,7 +17,8 @@ public:
 
     bool canUndo() const { return m_stack.canUndo(); }
     bool canRedo() const { return m_stack.canRedo(); }
-    int entryCount() const { return m_stack.count(); }
+    /// How many entries could be undone.
+    int entriesDone() const { return m_stack.index(); }
     void undo();
     void redo();
 

@@ -1,7 +1,9 @@
 #pragma once
 
-#include <QPointF>
-#include <QSizeF>
+#include <QRectF>
+
+class PageScene;
+class QPainter;
 
 /// The mouse or one finger, in scene coordinates.
 struct Pointer
@@ -28,4 +30,7 @@ public:
 
     /// Ends what is under way where it stands, as no release will come. Does nothing when idle.
     virtual void finish() = 0;
+
+    /// Draws what shows above the page while the tool is at work.
+    virtual void paint(QPainter&, const QRectF& /*exposed*/) const {}
 };

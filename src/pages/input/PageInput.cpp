@@ -5,25 +5,59 @@
 #include "pages/tools/PageTools.h"
 
 #include <QGraphicsSceneMouseEvent>
+#include <QPainter>
 
 namespace {
+constexpr double kMenuClickReach = 20;
+
 Pointer pointerOf(const QGraphicsSceneMouseEvent* event)
 {
     return {Pointer::kMouseId, event->scenePos(), {}};
 }
 } // namespace
 
-PageInput::PageInput(PageScene& page) : m_page(page), m_pen(page) {}
+PageInput::PageInput(PageScene& page)
+    : m_page(page), m_pen(page), m_shape(page), m_eraser(page), m_select(page), m_pan(page),
+      m_touch(page, m_pen, m_eraser)
+{
+}
+
+InputTool* PageInput::toolOfMode()
+{
+    const ToolMode mode = m_page.toolMode();
+    switch (mode) {
+    case ToolMode::Figure:
+    case ToolMode::Line:
+    case ToolMode::Table:
+        return &m_shape;
+    case ToolMode::Select:
+        return &m_select;
+    case ToolMode::FreeMove:
+        return &m_pan;
+    default:
+        if (isPenMode(mode))
+            return &m_pen;
+        return isEraserMode(mode) ? &m_eraser : nullptr;
+    }
+}
 
 bool PageInput::mousePress(QGraphicsSceneMouseEvent* event)
 {
-    if (m_page.tools().isOnTool(event->scenePos()))
+    if (event->source() != Qt::MouseEventSynthesizedByApplication && m_touch.keepsMouseOut()) {
+        event->accept();
+        return true;
+    }
+    if (m_mouseTool && event->button() == Qt::LeftButton)
+        finish(); // the last release went astray, to a dialog perhaps
+    if (!m_mouseTool && m_page.tools().isOnTool(event->scenePos()))
         return false;
+
     m_pressPoint = event->scenePos();
-    if (event->button() == Qt::LeftButton) {
-        if (!isPenMode(m_page.toolMode()) || !m_pen.press(pointerOf(event)))
+    m_menuPress = event->button() == Qt::RightButton;
+    if (InputTool* tool = event->button() == Qt::LeftButton ? toolOfMode() : nullptr) {
+        if (!tool->press(pointerOf(event)))
             return false;
-        m_mouseTool = &m_pen;
+        m_mouseTool = tool;
     }
     event->accept();
     return true;
@@ -39,6 +73,10 @@ bool PageInput::mouseMove(QGraphicsSceneMouseEvent* event)
 
 bool PageInput::mouseRelease(QGraphicsSceneMouseEvent* event)
 {
+    if (event->button() == Qt::RightButton && std::exchange(m_menuPress, false)) {
+        askForMenu(*event);
+        return true;
+    }
     if (!m_mouseTool)
         return false;
     if (event->button() == Qt::LeftButton)
@@ -46,15 +84,35 @@ bool PageInput::mouseRelease(QGraphicsSceneMouseEvent* event)
     return true;
 }
 
+void PageInput::askForMenu(const QGraphicsSceneMouseEvent& release)
+{
+    if (QLineF(m_pressPoint, release.scenePos()).length() >= kMenuClickReach)
+        return;
+    finish(); // the menu would take a held button's release
+    QGraphicsItem* item = m_page.itemAt(release.scenePos(), QTransform());
+    emit m_page.popMenu(item ? m_page.objectOf(item->topLevelItem()) : nullptr,
+                        release.screenPos());
+}
+
 void PageInput::finish()
 {
     m_mouseTool = nullptr;
-    m_pen.finish();
+    for (InputTool* tool : m_tools)
+        tool->finish();
     m_page.gesture().commit();
 }
 
 void PageInput::deactivate()
 {
+    m_touch.cancel();
     finish();
-    m_pen.buffer().release();
+    m_pen.releaseBuffer();
+}
+
+void PageInput::paint(QPainter& painter, const QRectF& exposed) const
+{
+    painter.save();
+    for (const InputTool* tool : m_tools)
+        tool->paint(painter, exposed);
+    painter.restore();
 }

@@ -1,6 +1,13 @@
 #pragma once
 
+#include "pages/input/EraserTool.h"
+#include "pages/input/PanTool.h"
 #include "pages/input/PenTool.h"
+#include "pages/input/SelectTool.h"
+#include "pages/input/ShapeTool.h"
+#include "pages/input/TouchInput.h"
+
+#include <array>
 
 class QGraphicsSceneMouseEvent;
 
@@ -14,23 +21,36 @@ public:
     bool mousePress(QGraphicsSceneMouseEvent* event);
     bool mouseMove(QGraphicsSceneMouseEvent* event);
     bool mouseRelease(QGraphicsSceneMouseEvent* event);
+    void touch(QTouchEvent* event) { m_touch.handle(*event); }
 
     /// Where the page was last pressed. Pasted things land there.
     QPointF pressPoint() const { return m_pressPoint; }
+    void setPressPoint(const QPointF& point) { m_pressPoint = point; }
 
     /// Ends every stroke, drag and erasure that is under way, and keeps what it has done so far.
     void finish();
-    /// The same, and frees the stroke buffer.
+    /// The same, forgets the fingers that are down, and frees the stroke buffer.
     void deactivate();
 
-    void paintLiveInk(QPainter& painter, const QRectF& exposed)
-    {
-        m_pen.buffer().paint(painter, exposed);
-    }
+    void resetPan() { m_pan.resetPan(); }
+
+    /// Draws live ink, the eraser and the rubber band.
+    void paint(QPainter& painter, const QRectF& exposed) const;
 
 private:
+    InputTool* toolOfMode();
+    void askForMenu(const QGraphicsSceneMouseEvent& release);
+
     PageScene& m_page;
     PenTool m_pen;
+    ShapeTool m_shape;
+    EraserTool m_eraser;
+    SelectTool m_select;
+    PanTool m_pan;
+    const std::array<InputTool*, 5> m_tools{&m_pen, &m_shape, &m_eraser, &m_select, &m_pan};
+    TouchInput m_touch;
+
     InputTool* m_mouseTool = nullptr; ///< the tool that took the press of the left button
+    bool m_menuPress = false;
     QPointF m_pressPoint{400, 300};
 };

@@ -1,35 +1,73 @@
 #include "pages/input/PenTool.h"
 
 #include "elements/strokes/CurveObject.h"
+#include "elements/strokes/PackedPoint.h"
 #include "pages/PageScene.h"
 
 bool PenTool::press(const Pointer& pointer)
 {
-    LiveStroke& live = m_pipeline.createStroke();
-    m_strokes.insert(pointer.id, &live);
+    Writer& writer = m_writers[pointer.id];
+    writer = {&m_pipeline.createStroke(), pointer.pos, m_page.settings().penWidth};
     if (m_page.toolMode() == ToolMode::TwoPens && pointer.pos.x() > m_page.width() / 2)
-        live.stroke->setColor(Qt::blue);
-    m_pipeline.addStrokePoint(live, pointer.pos, false);
+        writer.live->stroke->setColor(Qt::blue);
+    addPoint(writer, pointer, false);
     return true;
 }
 
 void PenTool::move(const Pointer& pointer)
 {
-    if (LiveStroke* live = m_strokes.value(pointer.id))
-        m_pipeline.addStrokePoint(*live, pointer.pos, false);
+    if (!isWriting(pointer.id))
+        return;
+    Writer& writer = m_writers[pointer.id];
+    adaptBrushToSpeed(writer, pointer);
+    addPoint(writer, pointer, false);
 }
 
 void PenTool::release(const Pointer& pointer)
 {
-    if (LiveStroke* live = m_strokes.take(pointer.id))
-        m_pipeline.addStrokePoint(*live, pointer.pos, true);
-    if (m_strokes.isEmpty())
+    if (!isWriting(pointer.id))
+        return;
+    Writer writer = m_writers.take(pointer.id);
+    CurveObject& stroke = *writer.live->stroke;
+    // A finger jitters as it lifts, so its last point is filtered too, unless it only tapped.
+    addPoint(writer, pointer, pointer.isMouse() || stroke.points().size() == 1);
+    stroke.finish();
+    if (m_writers.isEmpty())
         finish();
 }
 
 void PenTool::finish()
 {
-    m_strokes.clear();
+    m_writers.clear();
     if (m_pipeline.commitPendingCommands())
         emit m_page.updatePage(&m_page);
+}
+
+void PenTool::paint(QPainter& painter, const QRectF& exposed) const
+{
+    m_pipeline.buffer().paint(painter, exposed);
+}
+
+void PenTool::adaptBrushToSpeed(Writer& writer, const Pointer& pointer) const
+{
+    const int penWidth = m_page.settings().penWidth;
+    const double fastStep = pointer.isMouse() ? 5 : 4;
+    const int thinnest = std::max(pointer.isMouse() ? 0 : 1, penWidth / 2);
+    if (QLineF(std::exchange(writer.lastPos, pointer.pos), pointer.pos).length() > fastStep)
+        writer.brushWidth = std::max(writer.brushWidth - 1, thinnest);
+    else
+        writer.brushWidth = std::min(writer.brushWidth + 1, penWidth * 3 / 2);
+}
+
+void PenTool::addPoint(Writer& writer, const Pointer& pointer, bool last)
+{
+    QPointF point = pointer.pos;
+    if (writer.live->stroke->objectType() == ObjectType::MaobiCurve) {
+        // A frame that measures the finger makes the brush as wide as the finger.
+        const QSize contact(int(pointer.contact.width()), int(pointer.contact.height()));
+        const QSize widths =
+            contact.isEmpty() ? QSize(writer.brushWidth, writer.brushWidth) : contact;
+        point = {packPoint(point, widths.width()).x(), packPoint(point, widths.height()).y()};
+    }
+    m_pipeline.addStrokePoint(*writer.live, point, last);
 }

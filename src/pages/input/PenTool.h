@@ -15,11 +15,23 @@ public:
     void move(const Pointer& pointer) override;
     void release(const Pointer& pointer) override;
     void finish() override;
+    void paint(QPainter& painter, const QRectF& exposed) const override;
 
-    StrokeBuffer& buffer() { return m_pipeline.buffer(); }
+    bool isWriting(int pointerId) const { return m_writers.contains(pointerId); }
+    void releaseBuffer() { m_pipeline.buffer().release(); }
 
 private:
+    struct Writer
+    {
+        LiveStroke* live = nullptr;
+        QPointF lastPos;
+        int brushWidth = 0;
+    };
+
+    void adaptBrushToSpeed(Writer& writer, const Pointer& pointer) const;
+    void addPoint(Writer& writer, const Pointer& pointer, bool last);
+
     PageScene& m_page;
     StrokePipeline m_pipeline;
-    QHash<int, LiveStroke*> m_strokes; ///< by pointer id
+    QHash<int, Writer> m_writers; ///< by pointer id
 };

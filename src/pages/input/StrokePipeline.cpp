@@ -2,7 +2,10 @@
 
 #include "elements/ObjectFactory.h"
 #include "elements/geometry/Smoothing.h"
+#include "elements/strokes/IntelligenceCurve.h"
+#include "elements/strokes/PictureCurve.h"
 #include "foundation/Clock.h"
+#include "pages/FigureMaker.h"
 #include "pages/PageEditor.h"
 #include "pages/PageScene.h"
 #include "pages/history/InkCommands.h"
@@ -23,6 +26,12 @@ double distanceFromEnd(const CurveObject& stroke, const QPointF& point)
 {
     return QLineF(stroke.lastPoint(), point).length();
 }
+
+// The intelligent pen leaves a figure in place of its stroke.
+bool joinsThePage(const CurveObject& stroke)
+{
+    return stroke.objectType() != ObjectType::IntelligenceCurve;
+}
 } // namespace
 
 StrokePipeline::StrokePipeline(PageScene& page) : m_page(page), m_buffer(page) {}
@@ -37,18 +46,32 @@ LiveStroke& StrokePipeline::createStroke()
     stroke->setPenWidth(settings.penWidth);
     stroke->setColor(settings.penColor);
     stroke->setLineStyle(settings.lineStyle);
+    if (auto* pictured = qobject_cast<PictureCurve*>(stroke.get()))
+        pictured->setPixmap(m_page.toolMode() == ToolMode::TexturePen ? settings.penTexture
+                                                                      : settings.penObject);
+    if (auto* intelligent = qobject_cast<IntelligenceCurve*>(stroke.get())) {
+        QObject::connect(intelligent, &IntelligenceCurve::figureRecognize, &m_page,
+                         [this](const IntelligenceCurve* obj) {
+                             FigureMaker(m_page).figureRecognize(obj->points());
+                         });
+    }
     return *m_strokes.emplace_back(std::make_unique<LiveStroke>(LiveStroke{std::move(stroke), {}}));
 }
 
 bool StrokePipeline::addStrokePoint(LiveStroke& live, const QPointF& point, bool last)
 {
     CurveObject& stroke = *live.stroke;
+    const ObjectType type = stroke.objectType();
+    if (type == ObjectType::MaobiCurve) { // its points carry widths, which must not be averaged
+        addPointCommand(stroke, point);
+        m_buffer.paintStrokeSegment(stroke);
+        return true;
+    }
     if (live.smoothWindow.isEmpty()) {
         addSmoothed(live, point);
         return true;
     }
 
-    const ObjectType type = stroke.objectType();
     const bool soft = type == ObjectType::SoftCurve || type == ObjectType::ObjectCurve;
     const double distance = distanceFromEnd(stroke, point);
     const bool hasty =
@@ -71,7 +94,10 @@ void StrokePipeline::addSmoothed(LiveStroke& live, QPointF point)
 
 void StrokePipeline::addPointCommand(CurveObject& stroke, const QPointF& point)
 {
-    m_pointCommands.emplace_back(std::make_shared<AddPointCommand>(&stroke, point))->redo();
+    const CommandPtr command = std::make_shared<AddPointCommand>(&stroke, point);
+    command->redo();
+    if (joinsThePage(stroke))
+        m_pointCommands.push_back(command);
 }
 
 bool StrokePipeline::commitPendingCommands()
@@ -82,7 +108,8 @@ bool StrokePipeline::commitPendingCommands()
     m_buffer.clear();
     for (const auto& live : strokes) {
         live->stroke->finish();
-        m_page.editor().pushAddObject(std::move(live->stroke), false);
+        if (joinsThePage(*live->stroke))
+            m_page.editor().pushAddObject(std::move(live->stroke), false);
     }
     for (const CommandPtr& command : pointCommands)
         m_page.history().recordCmd(command);

@@ -29,6 +29,7 @@ public:
     bool commitPendingCommands();
 
     StrokeBuffer& buffer() { return m_buffer; }
+    const StrokeBuffer& buffer() const { return m_buffer; }
 
 private:
     void addSmoothed(LiveStroke& live, QPointF point);

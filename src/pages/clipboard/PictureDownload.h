@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QNetworkAccessManager>
+#include <QTemporaryFile>
+
+class PageScene;
+
+/// Fetches a picture that was dragged out of a web page, and puts it at the page's press point.
+/// It belongs to the page, so closing the page ends it.
+class PictureDownload : public QObject
+{
+public:
+    static void downloadImage(PageScene& page, const QUrl& address)
+    {
+        new PictureDownload(page, address);
+    }
+
+private:
+    PictureDownload(PageScene& page, const QUrl& address);
+
+    void downloadReadyRead();
+    void downloadFinished();
+
+    PageScene& m_page;
+    QTemporaryFile m_file;
+    QNetworkAccessManager m_network;
+    QNetworkReply* m_reply;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "pages/ToolMode.h"
+#include "pages/input/InputTool.h"
+
+/// The erasers, and the palm.
+class EraserTool : public InputTool
+{
+public:
+    explicit EraserTool(PageScene& page) : m_page(page) {}
+
+    /// Takes up the eraser of the page's mode.
+    bool press(const Pointer& pointer) override;
+    void move(const Pointer& pointer) override { eraseAt(pointer.pos); }
+    void release(const Pointer&) override { finish(); }
+    void finish() override;
+    void paint(QPainter& painter, const QRectF& exposed) const override;
+
+    /// Takes up a point eraser as large as a hand, whatever the page's mode.
+    void beginPalm(const QSizeF& size) { begin(ToolMode::PointEraser, size); }
+
+private:
+    void begin(ToolMode mode, const QSizeF& size);
+    void eraseAt(const QPointF& point);
+    void eraseEnclosedStrokes();
+    void showSquare(const QRectF& square);
+
+    PageScene& m_page;
+    bool m_erasing = false;
+    ToolMode m_mode = ToolMode::PointEraser;
+    QSizeF m_size;
+    QRectF m_square;
+};

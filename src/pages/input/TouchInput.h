@@ -1,0 +1,52 @@
+#pragma once
+
+#include "pages/input/FingerMouse.h"
+#include "pages/input/HandGestures.h"
+
+class EraserTool;
+class PenTool;
+
+/// Decides what the fingers on a page are doing, from the first that lands to the last that lifts.
+class TouchInput : public QObject
+{
+public:
+    TouchInput(PageScene& page, PenTool& pen, EraserTool& eraser);
+
+    void handle(const QTouchEvent& event);
+    /// Ends what the fingers were doing, and keeps what they have done.
+    void cancel();
+
+    /// The mouse waits while fingers are at work, but not for fingers that have fallen silent.
+    bool keepsMouseOut();
+
+private:
+    enum class Role {
+        None,
+        Pointers, ///< each writes, or one is the mouse
+        Eraser,   ///< an eraser mode's, or the palm
+        PageDrag,
+        Objects, ///< two fingers on objects or on the camera window
+        Spent,   ///< a gesture is over, and its fingers have yet to lift
+    };
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    void begin(const QTouchEvent& event);
+    void chooseRole(const TouchPoints& points, bool together);
+    void switchTo(Role role);
+    void movePointers(const TouchPoints& points);
+    void moveObjects(const TouchPoints& points);
+
+    PageScene& m_page;
+    PenTool& m_pen;
+    EraserTool& m_eraser;
+    FingerMouse m_mouse;
+    FiveFingerHold m_hold;
+    PageDrag m_drag;
+
+    Role m_role = Role::None;
+    QPointer<QWidget> m_viewport;
+    bool m_hadSelection = false;
+    ulong m_firstTimestamp = 0;
+    QElapsedTimer m_sinceLastEvent;
+};

@@ -1,0 +1,205 @@
+#include "EditingFixture.h"
+
+#include "elements/shapes/FigureObject.h"
+#include "pages/animation/AnimateManager.h"
+#include "pages/history/Gesture.h"
+#include "views/lesson/LessonDocument.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+class ReplayTest : public EditingFixture
+{
+protected:
+    Recorder& recorder() { return page().recorder(); }
+};
+
+TEST_F(ReplayTest, StrokesAreDrawnAgainStepByStep)
+{
+    const QImage blank = rendered(page());
+    QSignalSpy states(&recorder(), &Recorder::playState);
+    QSignalSpy progress(&recorder(), &Recorder::playProgress);
+    command(ActionId::ReplayPlay);
+    EXPECT_THAT(states, IsEmpty());
+
+    draw();
+    const QImage drawn = rendered(page());
+    const int steps = loggedNames().size();
+    QImage atLastStep;
+    QObject::connect(&recorder(), &Recorder::playProgress, &view, [&](int step) {
+        if (step == steps - 1)
+            atLastStep = rendered(page());
+    });
+    command(ActionId::ReplayPlay);
+    EXPECT_EQ(rendered(page()), blank);
+    ASSERT_TRUE(waitFor([&] { return recorder().state() == RecorderState::Stopped; }));
+    EXPECT_THAT(progress, SizeIs(steps));
+    EXPECT_EQ(atLastStep, drawn);
+    EXPECT_THAT(loggedNames(), SizeIs(steps));
+}
+
+TEST_F(ReplayTest, SavingLeavingOrEditingFinishesItFirst)
+{
+    draw();
+    PageScene& replayed = page();
+    const QImage drawn = rendered(replayed);
+    const std::function<void()> interruptions[] = {
+        [&] { view.document().saveTo(folder.filePath("a.iwb")); },
+        [&] { command(ActionId::Redo); },
+        [&] { command(ActionId::ShowAll); },
+        [&] { command(ActionId::NewWhitePage); },
+    };
+    for (const auto& interrupt : interruptions) {
+        command(ActionId::ReplayPlay);
+        command(ActionId::ReplayPause);
+        interrupt();
+        EXPECT_EQ(replayed.recorder().state(), RecorderState::Stopped);
+        EXPECT_EQ(rendered(replayed), drawn);
+    }
+    ASSERT_TRUE(view.document().openPath(folder.filePath("a.iwb")));
+    EXPECT_EQ(rendered(page()), drawn);
+}
+
+TEST_F(ReplayTest, WhatIsNotLoggedSurvivesItAndSoDoesInkAddedDuringAPause)
+{
+    BaseObject* first = addStroke({100, 100}, {500, 300}, Qt::red);
+    command(ActionId::Arrow);
+    draw({100, 300}, {500, 100});
+    select({first});
+    draw({300, 200}, {330, 210});
+    command(ActionId::BringToFront);
+    command(ActionId::ZoomOut);
+    command(ActionId::Pencil);
+    const QImage before = rendered(page());
+
+    command(ActionId::ReplayPlay);
+    command(ActionId::ReplayPause);
+    draw({100, 900}, {500, 900});
+    EXPECT_EQ(recorder().state(), RecorderState::Paused);
+    command(ActionId::ReplayStop);
+    EXPECT_THAT(page().objects(), SizeIs(3));
+    command(ActionId::Undo);
+    EXPECT_EQ(rendered(page()), before);
+}
+
+TEST_F(ReplayTest, EveryStoredCommandIsReadAndWrittenFieldByField)
+{
+    const int stroke = addStroke({100, 100}, {500, 300})->objectId();
+    command(ActionId::Triangle);
+    draw({600, 100}, {800, 300});
+    const int figure = page().objects().last()->objectId();
+    const QImage before = rendered(page());
+
+    QByteArray known;
+    QDataStream out(&known, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_3);
+    int count = 0;
+    const auto entry = [&](const QString& name) -> QDataStream& {
+        return out << name << ++count << name;
+    };
+    const QRectF square(1, 2, 40, 40);
+    entry("Command");
+    entry("AddObjectCommand") << 2 << stroke << figure;
+    entry("DeleteObjectCommand") << 1 << figure;
+    entry("PointEraserCommand") << square << true << 1 << stroke;
+    entry("ImageEraserCommand") << square << false << 1 << stroke;
+    entry("AddPointCommand") << QPointF(3, 4) << false << stroke;
+    entry("SetRectCommand") << square << QRectF(5, 6, 7, 8) << figure;
+    entry("MoveCommand") << 1.5 << 2.5 << 1 << stroke;
+    entry("ScaleCommand") << 0.0 << 3.0 << 1 << stroke;
+    entry("ScaleAtCommand") << 2.0 << 3.0 << QPointF(4, 5) << 1 << stroke;
+    entry("RotateCommand") << 30.0 << 1 << stroke;
+    entry("RotateAtCommand") << 30.0 << QPointF(4, 5) << 1 << stroke;
+    entry("LockedCommand") << 1 << stroke << true << false;
+    entry("VisibleCommand") << 1 << stroke << false << true;
+    entry("LinkerCommand") << 1 << stroke << QString("old") << QString("new");
+    entry("ColorCommand") << 1 << stroke << QColor(Qt::red) << QColor(Qt::blue);
+    entry("FillColorCommand") << 1 << figure << QColor(Qt::red) << QColor(Qt::blue);
+    entry("PenWidthCommand") << 1 << stroke << 1.0 << 9.0;
+    entry("TransparenceCommand") << 1 << stroke << 0.5 << 0.25;
+    entry("LineStyleCommand") << 1 << stroke << 1 << 2;
+    entry("MoveAnglePointCommand") << 1 << QPointF(1, 2) << QPointF(3, 4) << figure;
+    const int knownSize = known.size();
+    entry("MoveCommand") << 1.5 << 2.5 << 1 << -7; // of an object that has gone
+    entry("AddPointCommand") << QPointF(3, 4) << false << figure;
+
+    Recorder stored(page());
+    QByteArray head;
+    RecordWriter(&head) << count;
+    RecordReader in(head + known);
+    stored.read(in);
+    ASSERT_TRUE(in.ok() && in.remaining() == 0);
+    QByteArray written;
+    RecordWriter writer(&written);
+    stored.write(writer);
+    EXPECT_EQ(written.mid(4).toHex(), known.left(knownSize).toHex());
+
+    stored.play();
+    ASSERT_TRUE(waitFor([&] { return !stored.isPlaying(); }));
+    EXPECT_EQ(rendered(page()), before);
+}
+
+TEST_F(ReplayTest, UndoneAndRedoneGesturesAreLoggedSoThatTheLogLeadsToThePage)
+{
+    command(ActionId::Triangle);
+    draw({600, 100}, {800, 300});
+    auto& figure = dynamic_cast<FigureObject&>(*page().objects().first());
+    const QPointF start = figure.point(0);
+    page().gesture().moveFigurePoint(&figure, 0, {10, 10}, false);
+    page().gesture().moveFigurePoint(&figure, 0, {20, 20}, true);
+    command(ActionId::Undo);
+    EXPECT_EQ(figure.point(0), start);
+    command(ActionId::Redo);
+    EXPECT_EQ(loggedNames().count("MoveAnglePointCommand"), 6);
+}
+
+class AnimationTest : public EditingFixture
+{
+protected:
+    void prepare(AnimateType type)
+    {
+        select({stroke});
+        page().animateManager().addAnimate({"test", type});
+    }
+
+    BaseObject* stroke = addStroke({100, 100}, {500, 300});
+};
+
+TEST_F(AnimationTest, EachIsOneWholeUndoEntry)
+{
+    const QRect place = stroke->sceneRect().toRect();
+    for (AnimateType type : {AnimateType::Enter, AnimateType::ZoomIn, AnimateType::Rotate}) {
+        const int entries = page().recorder().commands().size();
+        prepare(type);
+        EXPECT_EQ(stroke->isVisible(), type != AnimateType::Enter);
+        command(ActionId::PlayAnimation);
+        EXPECT_TRUE(page().animateManager().isFinished());
+        ASSERT_TRUE(waitFor([&] { return undoEntries() == 2; }));
+        EXPECT_EQ(loggedNames().size() - entries, type == AnimateType::Enter    ? 31
+                                                  : type == AnimateType::ZoomIn ? 33
+                                                                                : 36);
+        EXPECT_EQ(stroke->sceneRect().toRect() == place, type != AnimateType::ZoomIn);
+        command(ActionId::Undo);
+        EXPECT_EQ(stroke->sceneRect().toRect(), place);
+        EXPECT_TRUE(stroke->isVisible());
+    }
+}
+
+TEST_F(AnimationTest, NextOneOnTheSameObjectEndsTheFormerAndAnUnknownOneDoesNothing)
+{
+    for (AnimateType type :
+         {AnimateType::Hide, AnimateType::None, AnimateType::ZoomIn, AnimateType::Show})
+        prepare(type);
+    command(ActionId::PlayAnimation);
+    command(ActionId::PlayAnimation);
+    command(ActionId::PlayAnimation);
+    EXPECT_EQ(stroke->color().alpha(), 0);
+    command(ActionId::PlayAnimation);
+    EXPECT_EQ(undoEntries(), 2);
+    page().finishPlayback();
+    EXPECT_TRUE(stroke->isVisible());
+    EXPECT_EQ(stroke->color().alpha(), 255);
+}
+
+} // namespace
