@@ -1,5 +1,6 @@
 #include "pages/ObjectInserter.h"
 
+#include "elements/content/ImageWindowObject.h"
 #include "elements/players/AudioObject.h"
 #include "elements/players/FlashObject.h"
 #include "elements/players/OpenglObject.h"
@@ -8,6 +9,7 @@
 #include "foundation/Folders.h"
 #include "foundation/Geometry.h"
 #include "foundation/UiText.h"
+#include "foundation/widgets/MessageBoxes.h"
 #include "pages/PageEditor.h"
 #include "pages/PageScene.h"
 #include "platform/FileDialogs.h"
@@ -20,10 +22,13 @@ namespace {
 constexpr int kOpenFileTextId = 588;
 constexpr int kWebLinkTitleId = 618;
 constexpr int kWebLinkLabelId = 619;
+constexpr int kUnreadablePictureTextId = 641;
 
 // A new sound or player has the top-left corner of a rectangle of this size in the page's middle.
 constexpr QSizeF kAudioPlace(100, 20);
 constexpr QSizeF kPlayerPlace(500, 400);
+constexpr QSize kMinImageWindow(60, 60);
+constexpr QSize kMaxImageWindow(1000, 600);
 constexpr QPointF kWebPagePos(200, 100);
 constexpr QPointF kModelPos(400, 400);
 } // namespace
@@ -79,6 +84,29 @@ void ObjectInserter::insertAudio()
     auto audio = std::make_unique<AudioObject>();
     audio->setRect(centredIn(m_page->sceneRect(), kAudioPlace));
     m_page->editor().pushAddObject(std::move(audio));
+    m_page->setToolMode(ToolMode::Select);
+}
+
+StoredPicture ObjectInserter::loadPicture(const QString& path)
+{
+    StoredPicture picture = StoredPicture::fromFile(path);
+    if (picture.isNull())
+        showNotice(uiText(kUnreadablePictureTextId, "This picture can not be read:") + '\n' + path);
+    return picture;
+}
+
+void ObjectInserter::insertImageWindow()
+{
+    const QString path = ImageWindowObject::askImagePath();
+    const StoredPicture picture = path.isEmpty() ? StoredPicture() : loadPicture(path);
+    if (picture.isNull() || !m_page)
+        return;
+    auto window = std::make_unique<ImageWindowObject>();
+    window->addImage(picture);
+    window->setRect(
+        centredIn(m_page->sceneRect(),
+                  picture.size().expandedTo(kMinImageWindow).boundedTo(kMaxImageWindow)));
+    m_page->editor().pushAddObject(std::move(window));
     m_page->setToolMode(ToolMode::Select);
 }
 

@@ -4,6 +4,7 @@
 #include <QRectF>
 
 class PageScene;
+class StoredPicture;
 
 /// Puts players, models and picture windows on a page, each as one undo entry. Made for the call:
 /// `ObjectInserter(page).addUrlObject(url, rect)`.
@@ -21,10 +22,14 @@ public:
 
     // These ask the teacher for what they need.
     void insertAudio();
+    void insertImageWindow();
     void insertFlash();
     void insertVideo();
     void insertWebLink();
     void insertModel();
+
+    /// Null, and the teacher is told, when the file can't be read.
+    static StoredPicture loadPicture(const QString& path);
 
     static constexpr QSizeF kVideoSize{500, 410};
     static constexpr QSizeF kFlashSize{500, 440};

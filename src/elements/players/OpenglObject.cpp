@@ -1,5 +1,6 @@
 #include "elements/players/OpenglObject.h"
 
+#include "elements/content/CombineObject.h"
 #include "foundation/Geometry.h"
 
 #include <QOpenGLContext>
@@ -27,12 +28,11 @@ QOpenGLFunctions_1_1* functionsOf(const QPainter& painter)
 
 OpenglObject::OpenglObject(QGraphicsItem* parent) : BoxObject(ObjectType::Opengl, parent) {}
 
-bool OpenglObject::isIn(const QGraphicsItem& object)
+bool OpenglObject::isIn(const BaseObject* object)
 {
-    const QList<QGraphicsItem*> children = object.childItems();
-    return qobject_cast<const OpenglObject*>(object.toGraphicsObject())
-           || std::any_of(children.begin(), children.end(),
-                          [](const QGraphicsItem* child) { return isIn(*child); });
+    if (const auto* group = qobject_cast<const CombineObject*>(object))
+        return std::any_of(group->parts().begin(), group->parts().end(), isIn);
+    return object->objectType() == ObjectType::Opengl;
 }
 
 void OpenglObject::loadModel(const QString& path)

@@ -13,7 +13,7 @@ public:
     explicit OpenglObject(QGraphicsItem* parent = nullptr);
 
     /// Whether the object is a model, or a group with one in it.
-    static bool isIn(const QGraphicsItem& object);
+    static bool isIn(const BaseObject* object);
 
     const C3dsReader& model() const { return m_model; }
     /// A file that the teacher has chosen.

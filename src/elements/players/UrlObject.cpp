@@ -15,9 +15,9 @@ struct WebButton
 };
 
 constexpr WebButton kButtons[] = {
-    {660, "Reload", ":/UI/Icon/web_refresh.png", QWebPage::Reload},
-    {661, "Back", ":/UI/Icon/web_back.png", QWebPage::Back},
-    {662, "Forward", ":/UI/Icon/web_forward.png", QWebPage::Forward},
+    {640, "Reload", ":/UI/Icon/web_refresh.png", QWebPage::Reload},
+    {565, "Back", ":/UI/Icon/web_back.png", QWebPage::Back},
+    {566, "Forward", ":/UI/Icon/web_forward.png", QWebPage::Forward},
 };
 } // namespace
 
