@@ -27,6 +27,7 @@ TEST_F(ClipTest, OpenedSoundsAreHeardAndTravelInTheLesson)
     }
     reopen();
     QFile::remove(folder.filePath("b.mp3"));
+    command(ActionId::Select);
     SoundMonitor monitor;
     press(Play);
     EXPECT_TRUE(waitFor([&] { return holdsTone(monitor.heard(), 1000); }));
