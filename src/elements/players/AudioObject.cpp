@@ -174,6 +174,7 @@ void AudioObject::paint(QPainter* painter, const QStyleOptionGraphicsItem* optio
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(roundPen());
+    painter->setBrush(QColor(255, 255, 255, 180)); // so that the time can be read on a dark page
     painter->drawPath(m_outlinePath);
     painter->drawText(m_rect.topLeft() + kTimePos, timeText());
     painter->restore();
