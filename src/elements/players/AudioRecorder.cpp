@@ -37,7 +37,18 @@ AudioRecorder::~AudioRecorder()
 
 void AudioRecorder::post(const std::function<void()>& command)
 {
-    QMetaObject::invokeMethod(&m_worker, command, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &m_worker, [this, command] { carryOut(command); }, Qt::QueuedConnection);
+}
+
+void AudioRecorder::carryOut(const std::function<void()>& command)
+{
+    // Closing an input processes events, which would start the next command inside this one.
+    m_commands.push(command);
+    if (m_commands.size() > 1)
+        return;
+    for (; !m_commands.empty(); m_commands.pop())
+        m_commands.front()();
 }
 
 void AudioRecorder::afterCommands(const std::function<void()>& then)

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <queue>
 
 class QAudioInput;
 class WavWriter;
@@ -38,6 +39,7 @@ signals:
 
 private:
     void post(const std::function<void()>& command);
+    void carryOut(const std::function<void()>& command);
     bool openInput();
     void enter(State state, const char* step);
 
@@ -46,6 +48,7 @@ private:
     QObject m_worker;
 
     // Touched only on the thread
+    std::queue<std::function<void()>> m_commands; ///< the first is under way
     State m_state = State::Stopped;
     std::unique_ptr<WavWriter> m_writer;
     std::unique_ptr<QAudioInput> m_input;
