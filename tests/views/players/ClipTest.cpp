@@ -1,6 +1,7 @@
 #include "PlayerFixture.h"
 
 #include "elements/players/AudioObject.h"
+#include "elements/players/SliderCtrl.h"
 #include "elements/players/VideoObject.h"
 #include "elements/players/WavWriter.h"
 #include "support/Sound.h"
@@ -91,7 +92,11 @@ TEST_F(ClipTest, VideoPlaysAndReopensAtItsFirstPictureAndSeeks)
     EXPECT_FALSE(last<VideoObject>().isPlaying());
     command(ActionId::Select);
     click(view, {450, 300});
-    click(view, {620, 495});
+    const auto& slider = dynamic_cast<SliderCtrl&>(*page().itemAt({620, 495}, {}));
+    ASSERT_TRUE(waitFor([&] { // the clip's length may be known later than its first picture
+        click(view, {620, 495});
+        return slider.value() > 60'000;
+    }));
     EXPECT_TRUE(shows({450, 300}, Qt::blue));
 }
 
