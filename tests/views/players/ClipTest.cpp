@@ -1,7 +1,6 @@
 #include "PlayerFixture.h"
 
 #include "elements/players/AudioObject.h"
-#include "elements/players/SliderCtrl.h"
 #include "elements/players/VideoObject.h"
 #include "elements/players/WavWriter.h"
 #include "support/Sound.h"
@@ -92,12 +91,12 @@ TEST_F(ClipTest, VideoPlaysAndReopensAtItsFirstPictureAndSeeks)
     EXPECT_FALSE(last<VideoObject>().isPlaying());
     command(ActionId::Select);
     click(view, {450, 300});
-    const auto& slider = dynamic_cast<SliderCtrl&>(*page().itemAt({620, 495}, {}));
-    ASSERT_TRUE(waitFor([&] { // the clip's length may be known later than its first picture
+    // The player may pass over a seek that comes while it is still opening the clip.
+    EXPECT_TRUE(waitFor([&] {
         click(view, {620, 495});
-        return slider.value() > 60'000;
+        return waitFor(
+            [&] { return colorsMatch(rendered(page()).pixelColor(450, 300), Qt::blue, 20); }, 3000);
     }));
-    EXPECT_TRUE(shows({450, 300}, Qt::blue));
 }
 
 TEST_F(ClipTest, UndecodableFilesCostOnlyThemselves)
