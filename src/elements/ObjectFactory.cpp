@@ -5,6 +5,11 @@
 #include "elements/content/ImageWindowObject.h"
 #include "elements/content/LinkerObject.h"
 #include "elements/content/TextObject.h"
+#include "elements/players/AudioObject.h"
+#include "elements/players/FlashObject.h"
+#include "elements/players/OpenglObject.h"
+#include "elements/players/UrlObject.h"
+#include "elements/players/VideoObject.h"
 #include "elements/shapes/FigureObject.h"
 #include "elements/shapes/LineObject.h"
 #include "elements/shapes/TableObject.h"
@@ -54,6 +59,16 @@ std::unique_ptr<BaseObject> createObject(ObjectType type)
         return std::make_unique<LinkerObject>();
     case ObjectType::Text:
         return std::make_unique<TextObject>();
+    case ObjectType::Audio:
+        return std::make_unique<AudioObject>();
+    case ObjectType::Video:
+        return std::make_unique<VideoObject>();
+    case ObjectType::Flash:
+        return std::make_unique<FlashObject>();
+    case ObjectType::Url:
+        return std::make_unique<UrlObject>();
+    case ObjectType::Opengl:
+        return std::make_unique<OpenglObject>();
     default:
         return nullptr;
     }

@@ -26,3 +26,10 @@ inline QRectF grown(const QRectF& rect, double margin)
 {
     return rect.normalized().adjusted(-margin, -margin, margin, margin);
 }
+
+/// A rectangle of that size in the middle of the area, a whole number of units from its corner.
+inline QRectF centredIn(const QRectF& area, const QSizeF& size)
+{
+    const QSizeF margins = (area.size() - size) / 2;
+    return {area.topLeft() + QPoint(int(margins.width()), int(margins.height())), size};
+}

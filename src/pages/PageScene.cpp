@@ -1,5 +1,6 @@
 #include "pages/PageScene.h"
 
+#include "elements/players/OpenglObject.h"
 #include "foundation/Desktop.h"
 #include "foundation/Ids.h"
 #include "foundation/records/FileVersion.h"
@@ -86,9 +87,7 @@ bool PageScene::hasHiddenObjects() const
 bool PageScene::hasOpenglObject() const
 {
     const ObjectList all = objects();
-    return std::any_of(all.begin(), all.end(), [](const BaseObject* object) {
-        return object->objectType() == ObjectType::Opengl;
-    });
+    return std::any_of(all.begin(), all.end(), OpenglObject::isIn);
 }
 
 ObjectList PageScene::selectedObjects(const QList<QGraphicsItem*>& items) const
@@ -126,6 +125,8 @@ void PageScene::addObject(BaseObject* object)
         adopt(object);
         m_stack->insert(object);
         addItem(object);
+        if (OpenglObject::isIn(object))
+            emit modelsChanged();
     }
     if (!m_recorder->isReplaying(object))
         emit sendObject(object);
@@ -139,6 +140,8 @@ void PageScene::removeObject(BaseObject* object)
     object->setSelected(false);
     m_stack->remove(object);
     removeItem(object);
+    if (OpenglObject::isIn(object))
+        emit modelsChanged();
 }
 
 void PageScene::exchangeObjects(BaseObject* first, BaseObject* second)

@@ -98,6 +98,8 @@ signals:
     void updatePage(PageScene* page);
     /// Something has changed that saving the page would keep.
     void edited();
+    /// A 3-D model has come onto the page or left it, in whatever way.
+    void modelsChanged();
 
     // For the classroom
     void sendObject(BaseObject* obj);

@@ -4,6 +4,8 @@
 #include "pages/PageScene.h"
 #include "pages/history/PageHistory.h"
 #include "views/EditCommands.h"
+#include "views/InsertCommands.h"
+#include "views/ModelViewport.h"
 #include "views/ToolSettings.h"
 #include "views/lesson/Lesson.h"
 #include "views/lesson/LessonDocument.h"
@@ -51,6 +53,9 @@ GraphicsView::GraphicsView(QWidget* parent)
 
     connect(m_lesson, &Lesson::pageJoined, this, &GraphicsView::connectPage);
     connect(m_lesson, &Lesson::pageSwitched, this, &GraphicsView::pageSwitch);
+    connect(
+        m_lesson, &Lesson::pageSwitched, this,
+        [models = new ModelViewport(*this)](PageScene*, PageScene* page) { models->follow(page); });
     connect(m_lesson, &Lesson::pagesChanged, this, &GraphicsView::announceCurrentPage);
     connect(m_lesson, &Lesson::viewSizeChanged, this, &GraphicsView::fitLesson);
     connect(m_toolSettings, &ToolSettings::dividerChanged, this,
@@ -61,6 +66,7 @@ GraphicsView::GraphicsView(QWidget* parent)
     (new PageCommands(*this))->addCommands(m_commands);
     (new ToolCommands(*this))->addCommands(m_commands);
     addEditCommands(m_commands, *m_lesson);
+    addInsertCommands(m_commands, *this);
 
     m_toolSettings->readConfig();
     m_document->newFile();

@@ -38,6 +38,15 @@ inline void click(QGraphicsView& view, const QPointF& point,
     sendMouse(view, QEvent::MouseButtonRelease, point, button);
 }
 
+inline void dropOn(QGraphicsView& view, const QMimeData& data, const QPointF& pos)
+{
+    const QPoint point = view.mapFromScene(pos);
+    QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view.viewport(), &enter);
+    QDropEvent drop(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view.viewport(), &drop);
+}
+
 /// Points from `from` to `to`, both included.
 inline QList<QPointF> pointsAlong(const QPointF& from, const QPointF& to, int steps = 10)
 {

@@ -39,12 +39,17 @@ void ImageWindowObject::addImage(const StoredPicture& picture)
     });
 }
 
+QString ImageWindowObject::askImagePath()
+{
+    return platform::askOpenPath(nullptr, uiText(kDialogTitleId, "Image"), {},
+                                 "image(*.png;*.jpg;*.bmp)");
+}
+
 void ImageWindowObject::openImage()
 {
     // The page may go away while the dialog is open.
     const QPointer<ImageWindowObject> alive(this);
-    const QString path = platform::askOpenPath(nullptr, uiText(kDialogTitleId, "Image"), {},
-                                               "image(*.png;*.jpg;*.bmp)");
+    const QString path = askImagePath();
     if (!alive || path.isEmpty())
         return;
     if (const StoredPicture picture = StoredPicture::fromFile(path); !picture.isNull())

@@ -16,7 +16,9 @@ public:
     int current() const { return m_current; }
     /// Appends the picture and shows it.
     void addImage(const StoredPicture& picture);
-    /// Asks the teacher for a picture file, and adds it.
+    /// Asks the teacher for a picture file; empty when cancelled.
+    static QString askImagePath();
+    /// Asks for one, and adds it.
     void openImage();
 
     /// The button of the picture with that index; the one after the last adds a picture.

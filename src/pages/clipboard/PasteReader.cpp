@@ -5,6 +5,7 @@
 #include "foundation/records/RecordReader.h"
 #include "foundation/records/StoredPicture.h"
 #include "foundation/widgets/ListWidgetEx.h"
+#include "pages/ObjectInserter.h"
 #include "pages/PageEditor.h"
 #include "pages/PageScene.h"
 #include "pages/clipboard/PageClipboard.h"
@@ -49,7 +50,7 @@ void PasteReader::pasteMimeData(const QMimeData& data, const QPointF& pos)
     else if (!data.urls().isEmpty())
         pasteUrls(data, pos);
     else if (data.hasText())
-        pastePlainText(data.text(), pos);
+        pasteAddressOrText(data.text(), pos);
     else if (data.hasFormat(ListWidgetEx::kMimeType))
         pasteResource(data, pos);
     else // our own objects lie where their records say, and leave the tool in hand
@@ -60,6 +61,8 @@ void PasteReader::pasteMimeData(const QMimeData& data, const QPointF& pos)
 
 void PasteReader::pasteHtml(const QString& html, const QPointF& pos)
 {
+    if (isWebAddress(html))
+        return pasteAddressOrText(html, pos);
     addText(pos, kTextWidth, [&html](TextObject& text) { text.setHtml(html); });
 }
 
@@ -72,9 +75,17 @@ void PasteReader::pasteUrls(const QMimeData& data, const QPointF& pos)
         else if (url.path() == "/link" && data.hasText()) // a search engine's redirection
             pastePlainText(data.text(), place);
         else // the path of a remote address must never be taken for a local one
-            pastePlainText(url.toString(), place);
+            pasteAddressOrText(url.toString(), place);
         place += kStepBetweenFiles;
     }
+}
+
+void PasteReader::pasteAddressOrText(const QString& text, const QPointF& pos)
+{
+    if (isWebAddress(text) || text.left(5).contains("www."))
+        ObjectInserter(m_page).addUrlObject(text.trimmed(), {pos, ObjectInserter::kWebPageSize});
+    else
+        pastePlainText(text, pos);
 }
 
 void PasteReader::pastePlainText(const QString& text, const QPointF& pos)
@@ -92,12 +103,19 @@ void PasteReader::pasteResource(const QMimeData& data, const QPointF& pos)
 
 void PasteReader::pasteFile(const QString& path, const QPointF& pos, double textWidth)
 {
+    static const QStringList videoSuffixes{".avi", ".mpg", ".mp4", ".rmvb", ".wmv", ".as"};
     const QString suffix = suffixOf(path).toLower();
     if (isImageFile(path)) {
         if (const StoredPicture picture = StoredPicture::fromFile(path); !picture.isNull())
             m_page.editor().addImage(picture, {pos, picture.size()});
     } else if (suffix == ".html") {
         addText(pos, textWidth, [&path](TextObject& text) { text.loadFile(path); });
+    } else if (videoSuffixes.contains(suffix)) {
+        ObjectInserter(m_page).addVideoObject(path, {pos, ObjectInserter::kVideoSize});
+    } else if (suffix == ".swf") {
+        ObjectInserter(m_page).addFlashObject(path, {pos, ObjectInserter::kFlashSize});
+    } else if (suffix == ".3ds") {
+        ObjectInserter(m_page).addOpenglObject(path, {pos, ObjectInserter::kModelSize});
     } else {
         m_page.editor().addLinkerObject(fileNameOf(path), path, pos);
         emit m_page.openLinker(LinkerType::File, path);

@@ -19,6 +19,7 @@ public:
 private:
     void pasteHtml(const QString& html, const QPointF& pos);
     void pasteUrls(const QMimeData& data, const QPointF& pos);
+    void pasteAddressOrText(const QString& text, const QPointF& pos);
     void pastePlainText(const QString& text, const QPointF& pos);
     void pasteResource(const QMimeData& data, const QPointF& pos);
     void pasteFile(const QString& path, const QPointF& pos, double textWidth);

@@ -16,14 +16,7 @@ namespace {
 class ClipboardTest : public EditingFixture
 {
 protected:
-    void drop(const QMimeData& data, const QPointF& pos = {200, 100})
-    {
-        const QPoint point = view.mapFromScene(pos);
-        QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(view.viewport(), &enter);
-        QDropEvent drop(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(view.viewport(), &drop);
-    }
+    void drop(const QMimeData& data, const QPointF& pos = {200, 100}) { dropOn(view, data, pos); }
 
     void dropWebPicture(const QString& address)
     {

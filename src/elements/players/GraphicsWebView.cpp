@@ -1,0 +1,34 @@
+#include "elements/players/GraphicsWebView.h"
+
+GraphicsWebView::GraphicsWebView(QGraphicsItem* parent) : QGraphicsWebView(parent)
+{
+    setFlag(ItemIsSelectable);
+    setFlag(ItemIsFocusable);
+    // Fingers and drops are the board's.
+    setAcceptTouchEvents(false);
+    setAcceptDrops(false);
+
+    constexpr std::pair<QWebSettings::WebAttribute, bool> kSettings[] = {
+        {QWebSettings::JavascriptEnabled, true},
+        {QWebSettings::PluginsEnabled, true},
+        {QWebSettings::JavascriptCanOpenWindows, true},
+        // A local page still shows the pictures beside it, but its scripts can't read them.
+        {QWebSettings::LocalContentCanAccessFileUrls, false},
+        // The page is also painted into thumbnails and exports, and the viewport may be replaced.
+        {QWebSettings::AcceleratedCompositingEnabled, false},
+    };
+    for (const auto& [attribute, on] : kSettings)
+        settings()->setAttribute(attribute, on);
+
+    // Whatever the skin, a page that names no colours is black on white.
+    QPalette colors = palette();
+    colors.setColor(QPalette::Base, Qt::white);
+    page()->setPalette(colors);
+}
+
+QVariant GraphicsWebView::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change == ItemSelectedHasChanged && parentItem())
+        parentItem()->setSelected(value.toBool());
+    return QGraphicsWebView::itemChange(change, value);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "elements/players/PlayerPanel.h"
+
+class GraphicsWebView;
+
+/// A panel with its bar on top and a web view below. It shows a poster while it has no view.
+class WebPanel : public PlayerPanel
+{
+    Q_OBJECT
+
+public:
+    /// Null until something is shown.
+    GraphicsWebView* webView() const { return m_webView; }
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+protected:
+    struct Layout
+    {
+        int barHeight;
+        int buttonTop;
+        int buttonPitch;
+        int bottomMargin;
+    };
+
+    WebPanel(ObjectType type, const Layout& layout, QGraphicsItem* parent);
+
+    /// Takes the place of the view that there was.
+    GraphicsWebView& openView();
+    /// Ends whatever the view shows, plays and runs.
+    void closeView();
+
+    void layOut() override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+
+private:
+    bool isOnView(const QPointF& point) const;
+
+    Layout m_layout;
+    GraphicsWebView* m_webView = nullptr;
+};
