@@ -37,16 +37,20 @@ bool DatagramThread::pause(std::chrono::milliseconds time)
     return !m_changed.wait_for(lock, time, [this] { return m_stopped; });
 }
 
-bool DatagramThread::sendFragmented(QUdpSocket& socket, const QByteArray& whole, const Endpoint& to, const Framer& frame, std::chrono::milliseconds gap)
+bool DatagramThread::sendFragmented(QUdpSocket& socket, const QByteArray& whole, const Endpoint& to,
+                                    const Framer& frame, std::chrono::milliseconds gap)
 {
     constexpr int kMaxWrites = 3;
     for (const Fragment& fragment : fragmentsOf(whole)) {
         const QByteArray datagram = frame(fragment);
-        for (int writes = 1; socket.writeDatagram(datagram, to.address, to.port) < datagram.size() && writes < kMaxWrites; ++writes) {
+        for (int writes = 1; socket.writeDatagram(datagram, to.address, to.port) < datagram.size()
+                             && writes < kMaxWrites;
+             ++writes) {
             if (!pause(m_retryPause))
                 return false;
         }
-        const bool moreToCome = fragment.part == PacketPart::First || fragment.part == PacketPart::Middle;
+        const bool moreToCome =
+            fragment.part == PacketPart::First || fragment.part == PacketPart::Middle;
         if (moreToCome && !pause(gap))
             return false;
     }

@@ -28,7 +28,8 @@ protected:
     /// Waits until `take`, which is called under the lock, has found work.
     bool waitFor(const std::function<bool()>& take);
     bool pause(std::chrono::milliseconds time);
-    bool sendFragmented(QUdpSocket& socket, const QByteArray& whole, const Endpoint& to, const Framer& frame, std::chrono::milliseconds gap);
+    bool sendFragmented(QUdpSocket& socket, const QByteArray& whole, const Endpoint& to,
+                        const Framer& frame, std::chrono::milliseconds gap);
 
 private:
     std::chrono::milliseconds m_retryPause;

@@ -24,7 +24,8 @@ void listen(QUdpSocket& socket, const DatagramHandler& handle)
 {
     socket.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, kReceiveBufferSize);
     QObject::connect(&socket, &QUdpSocket::readyRead, &socket, [&socket, handle] {
-        for (int i = 0; i < kDatagramsAtOnce && socket.isValid() && socket.hasPendingDatagrams(); ++i) {
+        for (int i = 0; i < kDatagramsAtOnce && socket.isValid() && socket.hasPendingDatagrams();
+             ++i) {
             const QNetworkDatagram datagram = socket.receiveDatagram();
             RecordReader in(datagram.data());
             handle(plain(datagram.senderAddress()), in);

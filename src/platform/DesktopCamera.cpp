@@ -32,7 +32,8 @@ QImage DesktopCamera::grab()
     for (int i = 0; i < m_screen; ++i)
         xcb_screen_next(&screens);
     const xcb_window_t root = screens.data->root;
-    const auto geometry = owned(xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, root), nullptr));
+    const auto geometry =
+        owned(xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, root), nullptr));
     if (!geometry)
         return {};
 
@@ -41,7 +42,8 @@ QImage DesktopCamera::grab()
     QImage picture(geometry->width, geometry->height, QImage::Format_RGB32);
     for (int top = 0; top < picture.height(); top += kBandHeight) {
         const int height = std::min(kBandHeight, picture.height() - top);
-        const auto request = xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root, 0, top, picture.width(), height, ~0U);
+        const auto request = xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root, 0, top,
+                                           picture.width(), height, ~0U);
         const auto band = owned(xcb_get_image_reply(m_connection, request, nullptr));
         const int size = height * picture.bytesPerLine();
         if (!band || xcb_get_image_data_length(band.get()) != size)

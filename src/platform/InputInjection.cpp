@@ -22,7 +22,9 @@ void inject(Fake fake)
 
 void injectPointerMove(const QPoint& point)
 {
-    inject([point](Display* display) { XTestFakeMotionEvent(display, -1, point.x(), point.y(), CurrentTime); });
+    inject([point](Display* display) {
+        XTestFakeMotionEvent(display, -1, point.x(), point.y(), CurrentTime);
+    });
 }
 
 void injectLeftButton(bool down)

@@ -18,7 +18,8 @@ bool ClassroomLink::open()
     m_sendSocket.setSocketOption(QAbstractSocket::MulticastTtlOption, kMulticastTtl);
     if (!m_receiveSocket.bind(QHostAddress::AnyIPv4, kStudentPort, QAbstractSocket::ShareAddress))
         return false;
-    listen(m_receiveSocket, [this](const QHostAddress& sender, RecordReader& in) { receiveDatagram(sender, in); });
+    listen(m_receiveSocket,
+           [this](const QHostAddress& sender, RecordReader& in) { receiveDatagram(sender, in); });
     return true;
 }
 
@@ -30,11 +31,13 @@ void ClassroomLink::discover(const QHostAddress& group)
 bool ClassroomLink::join(const ClassroomPeer& classroom, const QString& studentName)
 {
     const QHostAddress group(classroom.groupAddress);
-    if (!m_receiveSocket.isValid() || !group.isMulticast() || !(m_groups.contains(group) || m_receiveSocket.joinMulticastGroup(group)))
+    if (!m_receiveSocket.isValid() || !group.isMulticast()
+        || !(m_groups.contains(group) || m_receiveSocket.joinMulticastGroup(group)))
         return false;
     m_groups.insert(group);
     setHost(classroom.address);
-    m_sendSocket.writeDatagram(datagramOf(ClassroomMessageType::Join, studentName), m_host, kHostPort);
+    m_sendSocket.writeDatagram(datagramOf(ClassroomMessageType::Join, studentName), m_host,
+                               kHostPort);
     return true;
 }
 
@@ -78,7 +81,8 @@ void ClassroomLink::receiveDatagram(const QHostAddress& sender, RecordReader& in
 
     if (type == ClassroomMessageType::BoardData) {
         receiveBoardData(in);
-    } else if (type == ClassroomMessageType::MaySpeak || type == ClassroomMessageType::MayNotSpeak) {
+    } else if (type == ClassroomMessageType::MaySpeak
+               || type == ClassroomMessageType::MayNotSpeak) {
         m_canSpeak = type == ClassroomMessageType::MaySpeak;
         emit floorChanged(m_canSpeak);
     } else if (type == ClassroomMessageType::Leave) {

@@ -29,5 +29,8 @@ struct SendCmdData
     int id = 0;
     QByteArray payload; ///< its record
 
-    bool isPageUpdate() const { return type == ClassroomItemType::Page && kind == ClassroomItemKind::Update; }
+    bool isPageUpdate() const
+    {
+        return type == ClassroomItemType::Page && kind == ClassroomItemKind::Update;
+    }
 };

@@ -8,7 +8,8 @@ void SendQueue::append(const SendCmdData& item)
     // An update also turns the host to its page, where objects land and after which new pages go.
     // So an older one is needless only if another update follows it directly.
     for (auto older = m_items.begin(); older + 1 != m_items.end();) {
-        const bool needless = older->isPageUpdate() && older->id == item.id && (older + 1)->isPageUpdate();
+        const bool needless =
+            older->isPageUpdate() && older->id == item.id && (older + 1)->isPageUpdate();
         older = needless ? m_items.erase(older) : older + 1;
     }
 }

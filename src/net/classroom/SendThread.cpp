@@ -18,7 +18,8 @@ void SendThread::run()
     QUdpSocket socket;
     std::optional<SendCmdData> item;
     const auto frame = [&item](const Fragment& fragment) {
-        return datagramOf(ClassroomMessageType::BoardData, fragment.part, item->type, item->kind, fragment.value, item->id, fragment.data);
+        return datagramOf(ClassroomMessageType::BoardData, fragment.part, item->type, item->kind,
+                          fragment.value, item->id, fragment.data);
     };
     while (waitFor([&] { return (item = m_queue.takeFirst()).has_value(); })) {
         sendFragmented(socket, std::exchange(item->payload, {}), m_host, frame, kGap);

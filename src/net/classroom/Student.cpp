@@ -38,7 +38,8 @@ Student::Student(ClassroomLink& link, QWidget* parent)
 
     connect(joinButton, &QPushButton::clicked, this, &Student::slotJoinClassroom);
     connect(&link, &ClassroomLink::announced, this, &Student::addClassroom);
-    connect(&link, &ClassroomLink::classOver, this, [this] { tell(uiText(613, "The class was over.")); });
+    connect(&link, &ClassroomLink::classOver, this,
+            [this] { tell(uiText(613, "The class was over.")); });
     connect(&link, &ClassroomLink::floorChanged, this, [this](bool canSpeak) {
         tell(canSpeak ? uiText(611, "You can speak now.") : uiText(612, "You can't speak now."));
     });
@@ -55,7 +56,8 @@ void Student::addClassroom(const ClassroomPeer& classroom)
     if (m_classrooms.size() == kMaxClassrooms)
         return;
     m_classrooms.append(classroom);
-    m_classroomBox->addItem(classroom.name.left(kMaxShownLength) + " (" + classroom.address.toString() + ")");
+    m_classroomBox->addItem(classroom.name.left(kMaxShownLength) + " ("
+                            + classroom.address.toString() + ")");
 }
 
 void Student::slotJoinClassroom()

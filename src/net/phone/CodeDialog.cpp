@@ -5,7 +5,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-CodeDialog::CodeDialog(const QPixmap& picture, const QString& chineseText, const QString& englishText, QWidget* parent)
+CodeDialog::CodeDialog(const QPixmap& picture, const QString& chineseText,
+                       const QString& englishText, QWidget* parent)
     : BaseDialog(parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);

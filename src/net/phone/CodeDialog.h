@@ -8,5 +8,6 @@ class CodeDialog : public BaseDialog
     Q_OBJECT
 
 protected:
-    CodeDialog(const QPixmap& picture, const QString& chineseText, const QString& englishText, QWidget* parent);
+    CodeDialog(const QPixmap& picture, const QString& chineseText, const QString& englishText,
+               QWidget* parent);
 };

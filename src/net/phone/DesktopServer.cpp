@@ -40,14 +40,16 @@ void DesktopServer::run()
     platform::DesktopCamera camera;
     QUdpSocket socket;
     const auto frame = [this](const Fragment& fragment) {
-        return datagramOf(MobileMessageType::DesktopFrame, fragment.part, fragment.value, qint32(m_boardPort), fragment.data);
+        return datagramOf(MobileMessageType::DesktopFrame, fragment.part, fragment.value,
+                          qint32(m_boardPort), fragment.data);
     };
 
     std::optional<Phone> phone;
     while (waitFor([&] { return (phone = m_phone).has_value(); })) {
         const QImage desktop = camera.grab();
         if (!desktop.isNull()) {
-            const QByteArray jpeg = jpegOf(desktop.scaled(frameSize(phone->screen, desktop.size())));
+            const QByteArray jpeg =
+                jpegOf(desktop.scaled(frameSize(phone->screen, desktop.size())));
             sendFragmented(socket, jpeg, phone->endpoint, frame, kFragmentGap);
         }
         pause(kFrameGap);

@@ -4,7 +4,9 @@
 
 QHostAddress chooseLanAddress(const QList<QHostAddress>& addresses)
 {
-    const auto isIn = [](const QHostAddress& address, const char* subnet) { return address.isInSubnet(QHostAddress::parseSubnet(subnet)); };
+    const auto isIn = [](const QHostAddress& address, const char* subnet) {
+        return address.isInSubnet(QHostAddress::parseSubnet(subnet));
+    };
     QHostAddress other;
     for (const QHostAddress& address : addresses) {
         if (isIn(address, "192.168.0.0/16"))
@@ -20,7 +22,8 @@ QHostAddress findLanAddress()
     QList<QHostAddress> addresses;
     for (const QNetworkInterface& card : QNetworkInterface::allInterfaces()) {
         const auto flags = card.flags();
-        if (!flags.testFlag(QNetworkInterface::IsUp) || !flags.testFlag(QNetworkInterface::IsRunning))
+        if (!flags.testFlag(QNetworkInterface::IsUp)
+            || !flags.testFlag(QNetworkInterface::IsRunning))
             continue;
         for (const QNetworkAddressEntry& entry : card.addressEntries())
             addresses.append(entry.ip());

@@ -20,10 +20,12 @@ bool isScreenSize(const QSize& size)
 MobileServer::MobileServer(QObject* parent) : QObject(parent), m_picture(kMaxPictureSize)
 {
     for (int port = kFirstPort; port <= kLastPort; ++port) {
-        if (m_socket.bind(port, QAbstractSocket::DontShareAddress) || m_socket.error() != QAbstractSocket::AddressInUseError)
+        if (m_socket.bind(port, QAbstractSocket::DontShareAddress)
+            || m_socket.error() != QAbstractSocket::AddressInUseError)
             break;
     }
-    listen(m_socket, [this](const QHostAddress& sender, RecordReader& in) { receiveDatagram(sender, in); });
+    listen(m_socket,
+           [this](const QHostAddress& sender, RecordReader& in) { receiveDatagram(sender, in); });
 }
 
 MobileServer::~MobileServer() = default;
@@ -34,7 +36,8 @@ void MobileServer::notifyClose()
         return;
     stopStreaming();
     m_streamer.reset();
-    m_socket.writeDatagram(datagramOf(MobileMessageType::Stop), m_phone->endpoint.address, m_phone->endpoint.port);
+    m_socket.writeDatagram(datagramOf(MobileMessageType::Stop), m_phone->endpoint.address,
+                           m_phone->endpoint.port);
 }
 
 void MobileServer::receiveDatagram(const QHostAddress& sender, RecordReader& in)
@@ -61,7 +64,8 @@ void MobileServer::receiveDatagram(const QHostAddress& sender, RecordReader& in)
 
 void MobileServer::receiveConnect(const QHostAddress& sender, RecordReader& in)
 {
-    const Phone phone{{sender, quint16(in.read<qint32>())}, QSize{in.read<qint32>(), in.read<qint32>()}};
+    const Phone phone{{sender, quint16(in.read<qint32>())},
+                      QSize{in.read<qint32>(), in.read<qint32>()}};
     if (!in.ok() || !isScreenSize(phone.screen))
         return;
     if (m_admitting && m_admitted.size() < kMaxAdmitted)

@@ -26,7 +26,8 @@ QPixmap encodeQrImage(const QString& text)
     painter.scale(kModuleSize, kModuleSize);
     for (int i = 0; i < code->width * code->width; ++i) {
         if (code->data[i] & 1)
-            painter.fillRect(kQuietZone + i % code->width, kQuietZone + i / code->width, 1, 1, Qt::black);
+            painter.fillRect(kQuietZone + i % code->width, kQuietZone + i / code->width, 1, 1,
+                             Qt::black);
     }
     return picture;
 }
@@ -42,7 +43,9 @@ QPixmap qrImage(quint16 port)
 } // namespace
 
 QRCodeDlg::QRCodeDlg(MobileServer& server, QWidget* parent)
-    : CodeDialog(qrImage(server.port()), "打开OrvexClient,扫描二维码连接白板", "Open OrvexClient And Scan QR Cord", parent), m_server(server)
+    : CodeDialog(qrImage(server.port()), "打开OrvexClient,扫描二维码连接白板",
+                 "Open OrvexClient And Scan QR Cord", parent),
+      m_server(server)
 {
 }
 

@@ -12,13 +12,16 @@ int scaled(int position, int from, int to)
 }
 } // namespace
 
-void RemotePointer::injectPointer(PointerAction action, const QPoint& point, const QSize& phoneScreen)
+void RemotePointer::injectPointer(PointerAction action, const QPoint& point,
+                                  const QSize& phoneScreen)
 {
     if (action == PointerAction::Press)
         release(); // the last release was lost on the way
 
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    platform::injectPointerMove(screen.topLeft() + QPoint(scaled(point.x(), phoneScreen.width(), screen.width()), scaled(point.y(), phoneScreen.height(), screen.height())));
+    platform::injectPointerMove(screen.topLeft()
+                                + QPoint(scaled(point.x(), phoneScreen.width(), screen.width()),
+                                         scaled(point.y(), phoneScreen.height(), screen.height())));
     if (action == PointerAction::Release)
         release();
     else if (!std::exchange(m_pointerDown, true))

@@ -21,7 +21,9 @@ void Classroom::addCommands(CommandTable& commands)
 // Hosting a classroom is another program's job; all that follows is that this board joins none.
 void Classroom::createClassroom()
 {
-    if (!QInputDialog::getText(m_window, uiText(616, "Create classroom"), uiText(617, "Please input classroom name")).isEmpty())
+    if (!QInputDialog::getText(m_window, uiText(616, "Create classroom"),
+                               uiText(617, "Please input classroom name"))
+             .isEmpty())
         emit enableAction(ActionId::JoinClassroom, false);
 }
 
@@ -30,7 +32,10 @@ void Classroom::joinClassroom()
     if (!m_student) {
         m_student = new Student(m_link, m_window);
         if (!m_link.open())
-            showNotice(QString("The student receive port %1 is taken, so this board can not join a classroom.").arg(kStudentPort));
+            showNotice(
+                QString(
+                    "The student receive port %1 is taken, so this board can not join a classroom.")
+                    .arg(kStudentPort));
         m_link.discover(m_discoveryGroup);
     }
     m_student->show();

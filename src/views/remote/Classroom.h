@@ -12,7 +12,8 @@ class Classroom : public QObject
     Q_OBJECT
 
 public:
-    Classroom(Lesson& lesson, QWidget* window, const QHostAddress& discoveryGroup = QHostAddress(kDiscoveryGroup));
+    Classroom(Lesson& lesson, QWidget* window,
+              const QHostAddress& discoveryGroup = QHostAddress(kDiscoveryGroup));
 
     void addCommands(CommandTable& commands);
 

@@ -21,7 +21,8 @@ constexpr size_t kMaxWaitingItems = 10'000;
 // Whoever opened the dialog, or started the drag, may be holding on to a page or an object.
 bool isTeacherInADialog()
 {
-    return QApplication::activeModalWidget() || QApplication::activePopupWidget() || QThread::currentThread()->loopLevel() > 1;
+    return QApplication::activeModalWidget() || QApplication::activePopupWidget()
+           || QThread::currentThread()->loopLevel() > 1;
 }
 
 bool isEcho(std::optional<int>& lastSentUpdate, int id)
@@ -78,7 +79,8 @@ void ClassroomSync::send(PageScene& page, ClassroomItemKind kind)
 
 void ClassroomSync::receiveClassroom(const SendCmdData& item)
 {
-    if (m_received.size() < kMaxWaitingItems && m_receivedSize + item.payload.size() <= kMaxWaitingSize) {
+    if (m_received.size() < kMaxWaitingItems
+        && m_receivedSize + item.payload.size() <= kMaxWaitingSize) {
         m_received.push_back(item);
         m_receivedSize += item.payload.size();
     }

@@ -7,7 +7,8 @@
 #include "pages/PageScene.h"
 #include "views/lesson/Lesson.h"
 
-PhoneRemote::PhoneRemote(Lesson& lesson, QWidget* window) : QObject(window), m_lesson(lesson), m_window(window)
+PhoneRemote::PhoneRemote(Lesson& lesson, QWidget* window)
+    : QObject(window), m_lesson(lesson), m_window(window)
 {
     connect(&m_server, &MobileServer::receivedImage, this, &PhoneRemote::mobileCameraCapture);
     connect(&m_server, &MobileServer::receivedVideo, this, &PhoneRemote::mobileCameraVideo);
@@ -19,8 +20,10 @@ void PhoneRemote::addCommands(CommandTable& commands)
 {
     using Kind = AppDownloadDlg::Kind;
     commands.add(ActionId::PhoneQrCode, [this] { QRCodeDlg(m_server, m_window).exec(); });
-    commands.add(ActionId::PhoneAppDownload, [this] { AppDownloadDlg(Kind::PhoneClient, m_window).exec(); });
-    commands.add(ActionId::RemoteClientDownload, [this] { AppDownloadDlg(Kind::RemoteControl, m_window).exec(); });
+    commands.add(ActionId::PhoneAppDownload,
+                 [this] { AppDownloadDlg(Kind::PhoneClient, m_window).exec(); });
+    commands.add(ActionId::RemoteClientDownload,
+                 [this] { AppDownloadDlg(Kind::RemoteControl, m_window).exec(); });
 }
 
 void PhoneRemote::mobileCameraCapture(const QImage& img)
