@@ -16,6 +16,8 @@
 #include "views/ToolSettings.h"
 #include "views/lesson/LessonDocument.h"
 #include "views/lesson/LessonFile.h"
+#include "views/remote/Classroom.h"
+#include "views/remote/PhoneRemote.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -31,6 +33,7 @@ WhiteBoard::WhiteBoard(const QString& lessonPath)
     resize(desktopRect().size());
 
     createView();
+    createNetworkLinks();
     addWindowCommands();
     addSkinCommands(m_commands);
     addExternalProgramCommands(m_commands);
@@ -48,6 +51,18 @@ void WhiteBoard::createView()
     connect(m_view, &GraphicsView::boardVisibilityWanted, this, &WhiteBoard::setBoardVisible);
     setCentralWidget(m_view);
     m_view->setFocus();
+}
+
+void WhiteBoard::createNetworkLinks()
+{
+    auto* classroom = new Classroom(m_view->lesson(), this);
+    classroom->addCommands(m_commands);
+    connect(classroom, &Classroom::enableAction, m_view, &GraphicsView::enableAction);
+    connect(this, &WhiteBoard::closed, classroom, &Classroom::leaveClassroom);
+
+    auto* phone = new PhoneRemote(m_view->lesson(), this);
+    phone->addCommands(m_commands);
+    connect(this, &WhiteBoard::closed, &phone->server(), &MobileServer::notifyClose);
 }
 
 void WhiteBoard::addWindowCommands()
@@ -79,7 +94,7 @@ void WhiteBoard::receive(const platform::WindowMessage& message)
     if (message.number == platform::MessageNumber::RemoteCommand)
         m_remote.shortcut(message.wParam);
     else if (message.number == platform::MessageNumber::CopyData && !message.data.isEmpty())
-        emit textReceived(QString::fromUtf8(message.data));
+        m_view->handInText(QString::fromUtf8(message.data));
 }
 
 void WhiteBoard::showMainToolbar(bool show)

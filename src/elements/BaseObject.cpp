@@ -259,7 +259,6 @@ void BaseObject::load(RecordReader& in)
     m_handleScale = handleScale;
     setPos(pos);
     setTransform(transform);
-    registerId(m_id);
 }
 
 QRectF BaseObject::rotateHandleRect(int size) const

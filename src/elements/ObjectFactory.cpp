@@ -20,6 +20,7 @@
 #include "elements/strokes/SoftCurve.h"
 #include "elements/strokes/TextureCurve.h"
 #include "elements/strokes/TransparentCurve.h"
+#include "foundation/Ids.h"
 #include "foundation/records/RecordReader.h"
 #include "foundation/records/RecordWriter.h"
 
@@ -87,5 +88,8 @@ std::unique_ptr<BaseObject> readObject(RecordReader& in)
     if (!in.require(object != nullptr))
         return nullptr;
     object->load(in);
-    return in.ok() ? std::move(object) : nullptr;
+    if (!in.ok())
+        return nullptr;
+    registerId(object->objectId());
+    return object;
 }

@@ -49,7 +49,7 @@ std::unique_ptr<PageScene> readPage(RecordReader& in)
     page->setStamp(in.read<int>());
     page->background().setBackgroundColor(in.read<QColor>());
     page->background().setBackgroundImage(in.read<StoredPicture>());
-    page->setPageId(in.read<int>());
+    const int id = in.read<int>();
     page->background().setBackgroundMode(in.read<BackgroundMode>());
 
     for (int left = in.readCount(); left > 0 && in.ok(); --left) {
@@ -61,7 +61,10 @@ std::unique_ptr<PageScene> readPage(RecordReader& in)
             page->tools().addTool(std::move(tool));
     }
     page->recorder().read(in);
-    return in.ok() ? std::move(page) : nullptr;
+    if (!in.ok())
+        return nullptr;
+    page->setPageId(id); // only now, or a damaged copy would make a sound one look like a repeat
+    return page;
 }
 
 bool saveStrokeImages(const PageScene& page, const QString& folder)

@@ -20,15 +20,6 @@ constexpr int kDecodedBudgetKiB = 640 * 1024;
 using DecodedPictures = QCache<const void*, QImage>;
 Q_GLOBAL_STATIC_WITH_ARGS(DecodedPictures, decodedPictures, (kDecodedBudgetKiB))
 
-QImage decode(const QByteArray& bytes)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    QImageReader reader(&buffer, looksLikePng(bytes) ? "png" : "");
-    reader.setAutoTransform(true);
-    return StoredPicture::isAllowedSize(reader.size()) ? reader.read() : QImage();
-}
-
 QImage withinAllowedSize(const QImage& image)
 {
     if (StoredPicture::isAllowedSize(image.size()))
@@ -69,6 +60,15 @@ bool StoredPicture::isAllowedSize(const QSizeF& size)
 {
     return !size.isEmpty() && size.width() <= kMaxSide && size.height() <= kMaxSide
            && size.width() * size.height() <= kMaxPixels;
+}
+
+QImage StoredPicture::decode(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer, looksLikePng(bytes) ? "png" : "");
+    reader.setAutoTransform(true);
+    return isAllowedSize(reader.size()) ? reader.read() : QImage();
 }
 
 StoredPicture::StoredPicture(const QImage& image)

@@ -16,6 +16,9 @@ public:
     /// Whether a picture of that size may be read or made.
     static bool isAllowedSize(const QSizeF& size);
 
+    /// The pixels of a file in any format that Qt reads. Null when it is unreadable or vast.
+    static QImage decode(const QByteArray& bytes);
+
     StoredPicture() = default;
     /// A picture beyond the allowed size is scaled down: what is saved must open again.
     StoredPicture(const QImage& image);

@@ -82,13 +82,22 @@ void Lesson::deletePage(PageScene* page)
     emit pagesChanged();
 }
 
+void Lesson::replacePage(PageScene* oldPage, std::unique_ptr<PageScene> page)
+{
+    const int index = m_pages.indexOf(oldPage);
+    m_pages.removeAt(index);
+    show(join(std::move(page), index));
+    discard(oldPage);
+    emit pagesChanged();
+}
+
 void Lesson::reset(const QSizeF& viewSize, std::vector<std::unique_ptr<PageScene>> pages)
 {
     const QList<PageScene*> oldPages = std::exchange(m_pages, {});
     m_viewSize = viewSize;
     emit viewSizeChanged();
     for (auto& page : pages)
-        join(std::move(page), pageCount());
+        emit pageAdded(join(std::move(page), pageCount()));
     if (m_pages.isEmpty())
         newWhitePage();
     gotoPage(0);

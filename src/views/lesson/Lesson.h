@@ -45,6 +45,8 @@ public:
     void setFillType(BackgroundMode mode) { m_fillType = mode; }
 
     void deletePage(PageScene* page);
+    /// Puts `page` in the place of another, and shows it.
+    void replacePage(PageScene* oldPage, std::unique_ptr<PageScene> page);
 
     /// Becomes another lesson, and shows its first page. No pages mean one white page.
     void reset(const QSizeF& viewSize, std::vector<std::unique_ptr<PageScene>> pages = {});
@@ -52,7 +54,7 @@ public:
 signals:
     /// The page has joined the lesson and has not been shown yet: the moment to connect to it.
     void pageJoined(PageScene* page);
-    /// addPage() has shown the page.
+    /// addPage() has shown the page, or reset() has taken it in.
     void pageAdded(PageScene* page);
     /// gotoPage() has shown the page, or found it shown already.
     void pageTurned(PageScene* page);
