@@ -49,6 +49,7 @@ void WhiteBoard::createView()
 {
     m_view = new GraphicsView(this);
     connect(m_view, &GraphicsView::boardVisibilityWanted, this, &WhiteBoard::setBoardVisible);
+    connect(this, &WhiteBoard::textReceived, m_view, &GraphicsView::handInText);
     setCentralWidget(m_view);
     m_view->setFocus();
 }
@@ -94,7 +95,7 @@ void WhiteBoard::receive(const platform::WindowMessage& message)
     if (message.number == platform::MessageNumber::RemoteCommand)
         m_remote.shortcut(message.wParam);
     else if (message.number == platform::MessageNumber::CopyData && !message.data.isEmpty())
-        m_view->handInText(QString::fromUtf8(message.data));
+        emit textReceived(QString::fromUtf8(message.data));
 }
 
 void WhiteBoard::showMainToolbar(bool show)

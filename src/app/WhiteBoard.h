@@ -39,6 +39,8 @@ signals:
     void closed();
     /// The language may have changed: menus and panels read their texts again.
     void retranslate();
+    /// Another program has handed in text for the board.
+    void textReceived(const QString& text);
     /// A remote control switches the objects' pop-up menus off, or on again.
     void menusToggled();
 
