@@ -1,0 +1,26 @@
+#include "views/overlay/Screenshots.h"
+
+#include "platform/DesktopPicture.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QPixmap>
+#include <QStandardPaths>
+
+QString saveScreenshot()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    QDir().mkpath(folder);
+    const QString stem = folder + '/' + QDateTime::currentDateTime().toString("yyyy-MM-dd hh-mm-ss");
+    QFile file(stem + ".jpg");
+    for (int copy = 2; file.exists(); ++copy)
+        file.setFileName(stem + QString(" (%1).jpg").arg(copy));
+
+    const bool opened = file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    if (opened && platform::grabDesktop().save(&file, "JPG") && file.flush())
+        return {};
+    const QString reason = file.fileName() + ": " + file.errorString();
+    if (opened)
+        file.remove();
+    return reason;
+}
