@@ -13,7 +13,9 @@ public:
     PlainTool()
     {
         resize(200, 200);
-        m_shapePath.addRect(rect());
+        QPainterPath outline;
+        outline.addRect(rect());
+        setOutline(outline);
     }
 };
 
