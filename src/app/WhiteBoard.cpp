@@ -1,6 +1,7 @@
 #include "app/WhiteBoard.h"
 
 #include "app/ExternalPrograms.h"
+#include "app/OverlayCommands.h"
 #include "app/Skins.h"
 #include "app/ToolbarLink.h"
 #include "foundation/Desktop.h"
@@ -35,6 +36,7 @@ WhiteBoard::WhiteBoard(const QString& lessonPath)
     createView();
     createNetworkLinks();
     addWindowCommands();
+    (new OverlayCommands(*this))->addCommands(m_commands);
     addSkinCommands(m_commands);
     addExternalProgramCommands(m_commands);
     listenForRemoteCommands();

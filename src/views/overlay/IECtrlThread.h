@@ -10,10 +10,11 @@ class IECtrlThread : public QThread
     Q_OBJECT
 
 public:
-    /// Starts at once; without a browser to ask, never.
     explicit IECtrlThread(std::unique_ptr<platform::BrowserScroll> browser);
     ~IECtrlThread() override { stop(); }
 
+    /// Starts the thread, unless there is no browser to ask.
+    void watch();
     void stop();
 
 signals:

@@ -42,6 +42,7 @@ PPT_GraphicsView::PPT_GraphicsView(Mode mode, QWidget* parent)
         });
     }
     renewBackdrop();
+    m_watcher.watch();
 }
 
 void PPT_GraphicsView::showSlidePage(int position)
