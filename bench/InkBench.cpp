@@ -46,8 +46,8 @@ TABULO_FIGURE(PenMoveOnAFullPage);
 
 double timePenUpToNextInk(GraphicsView& view)
 {
-    return medianOf(31, [&view](int round) {
-        const QPointF start(500 + 40 * round, 300);
+    return medianOf(getenv("N") ? 600 : 31, [&view](int round) {
+        const QPointF start(500 + 40 * (round % 31), 300);
         holdAndMove(view, {start, start + QPointF(30, 10), start + QPointF(60, 40)});
         BenchBoard::paint();
         return millisecondsOf([&] {
