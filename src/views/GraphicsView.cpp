@@ -111,7 +111,8 @@ void GraphicsView::handInText(const QString& text)
 bool GraphicsView::viewportEvent(QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (type == QEvent::TouchBegin || type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
+    if (type == QEvent::TouchBegin || type == QEvent::MouseButtonPress
+        || type == QEvent::MouseButtonDblClick)
         emit pressed();
     return QGraphicsView::viewportEvent(event);
 }

@@ -5,10 +5,7 @@
 #include "views/GraphicsView.h"
 #include "views/lesson/Lesson.h"
 
-PageCommands::PageCommands(GraphicsView& view)
-    : QObject(&view), m_view(view)
-{
-}
+PageCommands::PageCommands(GraphicsView& view) : QObject(&view), m_view(view) {}
 
 void PageCommands::addCommands(CommandTable& commands)
 {

@@ -74,7 +74,8 @@ void LinkerSetting::setLinker(LinkerType linkerType, const QString& linker, Link
         m_pageLink = linker;
         m_pages->selectPage(m_lesson.pageById(linker.toInt()));
     }
-    (trigger == LinkerTrigger::DoubleClick ? m_doubleClickTrigger : m_iconTrigger)->setChecked(true);
+    (trigger == LinkerTrigger::DoubleClick ? m_doubleClickTrigger : m_iconTrigger)
+        ->setChecked(true);
 }
 
 LinkerType LinkerSetting::linkerType() const
