@@ -7,8 +7,8 @@
 
 namespace {
 constexpr int kIconSide = 44;
-// Measured from the bottom right corner.
-constexpr QRect kPlace(-100, -100, 50, 50);
+// Measured from the bottom right corner, and clear of the floating tool bar.
+constexpr QRect kPlace(-100, -130, 50, 50);
 } // namespace
 
 AnimationBar::AnimationBar(GraphicsView& view) : BoardBar(view, ActionId::PlayAnimation, kIconSide)
