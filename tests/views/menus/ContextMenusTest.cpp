@@ -2,7 +2,6 @@
 
 #include "../editing/EditingFixture.h"
 #include "elements/content/TextObject.h"
-#include "elements/shapes/FigureObject.h"
 #include "elements/shapes/TableObject.h"
 #include "foundation/widgets/MenuEx.h"
 #include "views/lesson/LessonDocument.h"
@@ -81,9 +80,7 @@ TEST_F(ContextMenusTest, TriangleGetsItsCirclesOnlyWhileItIsOnTheBoard)
 {
     command(ActionId::Triangle);
     draw({100, 100}, {400, 400});
-    const auto* triangle = qobject_cast<FigureObject*>(page().objects().first());
-    const MenuEx* menu =
-        menuAt(triangle->mapToScene((triangle->point(0) + triangle->point(1)) / 2));
+    const MenuEx* menu = menuAt({250, 300});
     ASSERT_NE(menu->findAction(ActionId::Incircle), nullptr);
     menu->findAction(ActionId::Incircle)->trigger();
     menu->findAction(ActionId::Circumcircle)->trigger();
