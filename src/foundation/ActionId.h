@@ -156,6 +156,7 @@ enum class ActionId {
     PictureEraser = 235,
 
     // Replay and animations
+    ReplayBar = 240,
     ReplayPlay = 242,
     ReplayPause = 243,
     ReplayStop = 244,
@@ -177,6 +178,12 @@ enum class ActionId {
     PhoneAppDownload = 397,
     RemoteControl = 398,
     RemoteClientDownload = 399,
+
+    // The tabs of the dock
+    PageListTab = 140,
+    AttributeTab = 141,
+    ResourcesTab = 142,
+    WebTab = 144,
 
     // The window
     FullScreenMode = 80,

@@ -10,6 +10,12 @@
 #include "views/lesson/Lesson.h"
 #include "views/lesson/LessonDocument.h"
 #include "views/lesson/PageCommands.h"
+#include "views/menus/AnimationBar.h"
+#include "views/menus/CellEditor.h"
+#include "views/menus/ContextMenus.h"
+#include "views/menus/LinkOpener.h"
+#include "views/menus/ObjectDialogs.h"
+#include "views/menus/ReplayBar.h"
 #include "views/tools/ToolCommands.h"
 
 #include <QCoreApplication>
@@ -61,6 +67,14 @@ GraphicsView::GraphicsView(QWidget* parent)
     connect(m_toolSettings, &ToolSettings::dividerChanged, this,
             [this] { emit pageUpdated(nullptr); });
 
+    m_menus = new ContextMenus(*this);
+    m_menus->addCommands(m_commands);
+    addObjectDialogCommands(m_commands, *this);
+    new CellEditor(*this);
+    new ReplayBar(*this);
+    new AnimationBar(*this);
+    new LinkOpener(*this);
+
     m_document->addCommands(m_commands);
     m_toolSettings->addCommands(m_commands);
     (new PageCommands(*this))->addCommands(m_commands);
@@ -84,6 +98,7 @@ PageScene* GraphicsView::currentPage() const
 
 void GraphicsView::actionClicked(ActionId id)
 {
+    emit aboutToRunCommand();
     m_commands.run(id);
 }
 
@@ -93,15 +108,11 @@ void GraphicsView::handInText(const QString& text)
         currentPage()->editor().addText(text, mapToScene(QPoint(300, 200) - pos()));
 }
 
-void GraphicsView::mousePressEvent(QMouseEvent* event)
-{
-    QGraphicsView::mousePressEvent(event);
-    emit pressed();
-}
-
 bool GraphicsView::viewportEvent(QEvent* event)
 {
-    if (event->type() == QEvent::TouchBegin)
+    const QEvent::Type type = event->type();
+    if (type == QEvent::TouchBegin || type == QEvent::MouseButtonPress
+        || type == QEvent::MouseButtonDblClick)
         emit pressed();
     return QGraphicsView::viewportEvent(event);
 }

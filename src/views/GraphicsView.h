@@ -4,6 +4,7 @@
 
 #include <QGraphicsView>
 
+class ContextMenus;
 class Lesson;
 class LessonDocument;
 class PageScene;
@@ -23,6 +24,7 @@ public:
     Lesson& lesson() const { return *m_lesson; }
     LessonDocument& document() const { return *m_document; }
     ToolSettings& toolSettings() const { return *m_toolSettings; }
+    ContextMenus& menus() const { return *m_menus; }
     PageScene* currentPage() const;
 
     const CommandTable& commands() const { return m_commands; }
@@ -37,14 +39,16 @@ signals:
     void currentPageChanged(int index, int count);
     /// The page looks different; null when all pages may.
     void pageUpdated(PageScene* page);
-    /// The board was pressed.
+    /// The board is pressed, and the page has yet to learn of it.
     void pressed();
+    void aboutToRunCommand();
+    /// A link leads to this presentation.
+    void lectureWanted(const QString& path);
     void blackScreen();
     /// Asks the window to get itself and its tool bar out of the way, and to come back.
     void boardVisibilityWanted(bool visible);
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -59,4 +63,5 @@ private:
     Lesson* m_lesson;
     LessonDocument* m_document;
     ToolSettings* m_toolSettings;
+    ContextMenus* m_menus = nullptr;
 };
