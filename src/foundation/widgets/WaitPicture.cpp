@@ -25,10 +25,14 @@ void createSplash()
 
 } // namespace
 
-void showWait()
+void showWait(Qt::WindowModality modality)
 {
     if (!splash)
         createSplash();
+    if (splash->windowModality() != modality) {
+        splash->hide(); // a visible window keeps its modality
+        splash->setWindowModality(modality);
+    }
     platform::keepInFront(*splash);
     splash->show();
 

@@ -6,7 +6,7 @@ namespace platform {
 
 class PrivateOffice;
 
-/// Enters the requests behind OfficeConverter.
+/// Enters the requests behind OfficeConversions.h.
 void addConversionRequests(RequestTable& requests, PrivateOffice& office);
 
 } // namespace platform
