@@ -56,6 +56,16 @@ QString pictureFrame()
            + png.data().toBase64() + "</office:binary-data></draw:image></draw:frame>";
 }
 
+/// At any height: a picture that covers a spreadsheet's cells comes below them.
+bool showsThePicture(const QImage& board)
+{
+    for (int y = 0; y < board.height(); ++y) {
+        if (colorsMatch(board.pixelColor(350, y), kPictureColor, 6))
+            return true;
+    }
+    return false;
+}
+
 /// How many running programs were given our LibreOffice folder.
 int ourOfficeProcesses()
 {
@@ -147,9 +157,8 @@ TEST_F(OfficeTest, TextsAndSpreadsheetsShowTheirPicturesFromTheUsersData)
         EXPECT_TRUE(qobject_cast<UrlObject*>(page().objects().front())
                         ->address()
                         .startsWith(qEnvironmentVariable("XDG_DATA_HOME") + "/Tabulo/htm/"));
-        EXPECT_TRUE(waitFor([this] {
-            return colorsMatch(pictureForExport(page()).pixelColor(350, 250), kPictureColor, 6);
-        })) << qPrintable(path);
+        EXPECT_TRUE(waitFor([this] { return showsThePicture(pictureForExport(page())); }))
+            << qPrintable(path);
     }
 }
 
