@@ -6,6 +6,7 @@
 #include "foundation/Desktop.h"
 #include "foundation/Files.h"
 #include "foundation/Folders.h"
+#include "foundation/widgets/LongWork.h"
 #include "platform/TouchFrame.h"
 #include "platform/WindowMessages.h"
 #include "shell/dock/ResPannel.h"
@@ -114,7 +115,8 @@ void WhiteBoard::receive(const platform::WindowMessage& message)
     if (message.number == platform::MessageNumber::RemoteCommand)
         m_remote.shortcut(message.wParam);
     else if (message.number == platform::MessageNumber::CopyData && !message.data.isEmpty())
-        emit textReceived(QString::fromUtf8(message.data));
+        LongWork::whenIdle(
+            this, [this, text = QString::fromUtf8(message.data)] { emit textReceived(text); });
 }
 
 void WhiteBoard::showMainToolbar(bool show)

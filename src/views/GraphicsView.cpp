@@ -7,6 +7,8 @@
 #include "views/InsertCommands.h"
 #include "views/ModelViewport.h"
 #include "views/ToolSettings.h"
+#include "views/exchange/Exporter.h"
+#include "views/exchange/Importer.h"
 #include "views/lesson/Lesson.h"
 #include "views/lesson/LessonDocument.h"
 #include "views/lesson/PageCommands.h"
@@ -79,6 +81,8 @@ GraphicsView::GraphicsView(QWidget* parent)
     m_toolSettings->addCommands(m_commands);
     (new PageCommands(*this))->addCommands(m_commands);
     (new ToolCommands(*this))->addCommands(m_commands);
+    (new Importer(*this))->addCommands(m_commands);
+    (new Exporter(*this))->addCommands(m_commands);
     addEditCommands(m_commands, *m_lesson);
     addInsertCommands(m_commands, *this);
 
