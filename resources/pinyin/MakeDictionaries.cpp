@@ -2,6 +2,7 @@
 // Writes, in GBK, "character,reading:" for every character, and "character,reading,reading...:"
 // for those with several readings, the commonest first.
 
+#include <QFile>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSaveFile>

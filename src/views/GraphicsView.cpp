@@ -7,6 +7,8 @@
 #include "views/InsertCommands.h"
 #include "views/ModelViewport.h"
 #include "views/ToolSettings.h"
+#include "views/entry/MathEntry.h"
+#include "views/entry/TextEntry.h"
 #include "views/lesson/Lesson.h"
 #include "views/lesson/LessonDocument.h"
 #include "views/lesson/PageCommands.h"
@@ -65,6 +67,9 @@ GraphicsView::GraphicsView(QWidget* parent)
     m_toolSettings->addCommands(m_commands);
     (new PageCommands(*this))->addCommands(m_commands);
     (new ToolCommands(*this))->addCommands(m_commands);
+    m_textEntry = new TextEntry(*this);
+    m_textEntry->addCommands(m_commands);
+    (new MathEntry(*this))->addCommands(m_commands);
     addEditCommands(m_commands, *m_lesson);
     addInsertCommands(m_commands, *this);
 
@@ -89,7 +94,7 @@ void GraphicsView::actionClicked(ActionId id)
 
 void GraphicsView::handInText(const QString& text)
 {
-    if (!text.isEmpty())
+    if (!text.isEmpty() && !m_textEntry->appendText(text))
         currentPage()->editor().addText(text, mapToScene(QPoint(300, 200) - pos()));
 }
 

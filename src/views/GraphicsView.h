@@ -7,6 +7,7 @@
 class Lesson;
 class LessonDocument;
 class PageScene;
+class TextEntry;
 class ToolSettings;
 
 /// The board: it shows the lesson's current page and runs commands. Each job behind it is a class
@@ -58,5 +59,6 @@ private:
     CommandTable m_commands;
     Lesson* m_lesson;
     LessonDocument* m_document;
+    TextEntry* m_textEntry = nullptr;
     ToolSettings* m_toolSettings;
 };

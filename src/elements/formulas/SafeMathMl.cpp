@@ -31,11 +31,11 @@ QString escaped(const QStringRef& text)
 QString tagOf(const QXmlStreamReader& xml)
 {
     static const QSet<QString> kElements{
-        "math",    "menclose", "merror", "mfenced", "mfrac",      "mi",       "mmultiscripts",
-        "mn",      "mo",       "mover",  "mpadded", "mphantom",   "mroot",    "mprescripts",
-        "mrow",    "ms",       "mspace", "msqrt",   "mstyle",     "msub",     "msubsup",
-        "msup",    "mtable",   "mtd",    "mtext",   "munderover", "munder",   "mtr",
-        "none",    "semantics"};
+        "math",          "menclose",    "merror",  "mfenced", "mfrac",   "mi",
+        "mmultiscripts", "mn",          "mo",      "mover",   "mpadded", "mphantom",
+        "mroot",         "mprescripts", "mrow",    "ms",      "mspace",  "msqrt",
+        "mstyle",        "msub",        "msubsup", "msup",    "mtable",  "mtd",
+        "mtext",         "munderover",  "munder",  "mtr",     "none",    "semantics"};
     const QString name = xml.qualifiedName().toString().section(':', -1);
     return kElements.contains(name) ? name : QString();
 }
@@ -43,9 +43,9 @@ QString tagOf(const QXmlStreamReader& xml)
 QString attributesOf(const QXmlStreamReader& xml)
 {
     static const QSet<QString> kAttributes{
-        "accent",  "accentunder",   "close",     "columnalign", "displaystyle",  "fence",
-        "form",    "linethickness", "lspace",    "mathcolor",   "mathvariant",   "notation",
-        "largeop", "movablelimits", "open",      "rspace",      "separator",     "separators",
+        "accent",  "accentunder",   "close",    "columnalign", "displaystyle", "fence",
+        "form",    "linethickness", "lspace",   "mathcolor",   "mathvariant",  "notation",
+        "largeop", "movablelimits", "open",     "rspace",      "separator",    "separators",
         "width",   "stretchy",      "symmetric"};
     static const QRegularExpression vastLength(R"(^[^#]*((?<![.\d])\d{3}|\d[eE][-+\d]))");
 

@@ -143,7 +143,8 @@ void TextInput::buildFormatBar()
                   int(QTextCharFormat::SingleUnderline), int(QTextCharFormat::NoUnderline));
 
     for (const AlignButton& button : kAlignButtons) {
-        QAction* action = addButton(bar, button.caption, button.icon, QKeySequence(button.shortcut));
+        QAction* action =
+            addButton(bar, button.caption, button.icon, QKeySequence(button.shortcut));
         action->setCheckable(true);
         m_alignActions->addAction(action);
         connect(action, &QAction::triggered, this,

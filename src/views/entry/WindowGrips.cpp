@@ -5,7 +5,8 @@
 
 namespace {
 constexpr int kBand = 6;
-constexpr Qt::Edges kAllEdges = Qt::Edges(Qt::LeftEdge) | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge;
+constexpr Qt::Edges kAllEdges =
+    Qt::Edges(Qt::LeftEdge) | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge;
 
 Qt::CursorShape cursorFor(Qt::Edges edges)
 {
