@@ -2,6 +2,8 @@
 
 #include "platform/Launcher.h"
 
+#include <QTimer>
+
 namespace platform {
 namespace {
 // The plain "cmn" voice reads tone digits aloud.
@@ -13,11 +15,14 @@ Speech::Speech(QObject* parent) : QObject(parent)
 {
     m_voice.setStandardOutputFile(QProcess::nullDevice());
     m_voice.setStandardErrorFile(QProcess::nullDevice());
-    connect(&m_voice, &QProcess::stateChanged, this, &Speech::speakNext, Qt::QueuedConnection);
+    // Later, because the process is not ready to start again while it reports its end.
+    connect(&m_voice, &QProcess::stateChanged, this,
+            [this] { QTimer::singleShot(0, this, &Speech::speakNext); });
 }
 
 Speech::~Speech()
 {
+    m_voice.disconnect(this);
     m_voice.close();
 }
 

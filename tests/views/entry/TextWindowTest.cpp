@@ -167,9 +167,9 @@ TEST_F(HandwritingTest, FingerWritesAndClosingReadsTheLastInk)
     command(ActionId::InsertText);
     for (const QPolygon& stroke : kTen) {
         QWindow* screen = view.windowHandle();
-        QTest::touchEvent(screen, Fingers::device()).press(0, stroke[0] + QPoint(100, 600));
-        QTest::touchEvent(screen, Fingers::device()).move(0, stroke[1] + QPoint(100, 600));
-        QTest::touchEvent(screen, Fingers::device()).release(0, stroke[2] + QPoint(100, 600));
+        QTest::touchEvent(screen, Fingers::device()).press(0, stroke[0] + QPoint(100, 600), screen);
+        QTest::touchEvent(screen, Fingers::device()).move(0, stroke[1] + QPoint(100, 600), screen);
+        QTest::touchEvent(screen, Fingers::device()).release(0, stroke[2] + QPoint(100, 600), screen);
     }
     window().close();
     ASSERT_EQ(page().objects().size(), 1);
