@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 
 namespace {
 constexpr int kHintTextId = 760;
@@ -19,6 +20,7 @@ constexpr int kInsertTextId = 763;
 constexpr int kClearTextId = 764;
 
 constexpr QRect kGeometry(200, 100, 600, 500);
+constexpr int kPreviewDelayMs = 150;
 constexpr int kKeyHeight = 38;
 constexpr int kKeyColumns = 12;
 
@@ -66,15 +68,13 @@ int nextPlace(const QString& tex, int from)
 } // namespace
 
 MathInput::MathInput(QWidget* parent)
-    : BaseDialog(parent), m_preview(new QLabel), m_tex(new QLineEdit),
-      m_insertButton(newKey(uiText(kInsertTextId, "Insert")))
+    : BaseDialog(parent), m_preview(new QLabel), m_tex(new QLineEdit)
 {
     m_preview->setAlignment(Qt::AlignCenter);
     m_preview->setWordWrap(true);
     m_preview->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     m_preview->setStyleSheet("background: white; color: gray;");
     m_tex->setMinimumHeight(kKeyHeight);
-    m_insertButton->setObjectName("insertButton");
 
     auto* title = new QLabel(uiText(ActionId::MathInput, "Math Input"), this);
     title->setGeometry(12, 0, kGeometry.width() / 2, kTitleHeight);
@@ -87,9 +87,12 @@ MathInput::MathInput(QWidget* parent)
     layout->addLayout(buildEditKeys());
     setGeometry(kGeometry);
 
-    connect(m_tex, &QLineEdit::textChanged, this, &MathInput::preview);
-    connect(m_tex, &QLineEdit::returnPressed, m_insertButton, &QPushButton::click);
-    connect(m_insertButton, &QPushButton::clicked, this, &MathInput::insert);
+    // The preview waits for a pause, so that fast typing never waits for the preview.
+    auto* pause = new QTimer(this);
+    pause->setSingleShot(true);
+    connect(m_tex, &QLineEdit::textChanged, pause, [pause] { pause->start(kPreviewDelayMs); });
+    connect(pause, &QTimer::timeout, this, &MathInput::preview);
+    connect(m_tex, &QLineEdit::returnPressed, this, &MathInput::insert);
     connect(this, &QDialog::finished, m_tex, &QLineEdit::clear);
     preview();
 }
@@ -129,7 +132,7 @@ QLayout* MathInput::buildEditKeys()
     });
     add("⌫", [this] { m_tex->backspace(); });
     add(uiText(kClearTextId, "Clear"), [this] { m_tex->clear(); });
-    row->addWidget(m_insertButton);
+    add(uiText(kInsertTextId, "Insert"), [this] { insert(); });
     return row;
 }
 
@@ -142,12 +145,9 @@ void MathInput::type(const QString& tex)
 
 void MathInput::preview()
 {
-    m_mathMl = platform::texToMathMl(m_tex->text());
     MmlDocument formula;
     formula.setBaseFontPointSize(MathObject::kPointSize);
-    m_insertButton->setEnabled(formula.setContent(m_mathMl));
-
-    if (m_insertButton->isEnabled()) {
+    if (formula.setContent(platform::texToMathMl(m_tex->text()))) {
         QPixmap picture(formula.size().boundedTo(m_preview->size()));
         picture.fill(Qt::transparent);
         QPainter painter(&picture);
@@ -165,7 +165,9 @@ void MathInput::preview()
 
 void MathInput::insert()
 {
-    const QString mathMl = m_mathMl;
+    const QString mathMl = platform::texToMathMl(m_tex->text());
+    if (!MmlDocument().setContent(mathMl))
+        return;
     accept();
     emit inserted(mathMl);
 }

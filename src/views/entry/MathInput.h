@@ -5,7 +5,6 @@
 class QLabel;
 class QLayout;
 class QLineEdit;
-class QPushButton;
 
 /// The formula panel: TeX is typed, or tapped together from keys, under a live preview. Closing it
 /// clears it.
@@ -31,6 +30,4 @@ private:
 
     QLabel* m_preview;
     QLineEdit* m_tex;
-    QPushButton* m_insertButton;
-    QString m_mathMl;
 };
