@@ -28,7 +28,7 @@ WindowGrips::WindowGrips(QWidget& window, QWidget& titleBar) : QObject(&window),
 
 bool WindowGrips::eventFilter(QObject* watched, QEvent* event)
 {
-    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const auto* mouse = dynamic_cast<QMouseEvent*>(event);
     switch (event->type()) {
     case QEvent::HoverMove:
         if (watched == &m_window && !m_heldEdges)

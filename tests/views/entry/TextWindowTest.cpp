@@ -169,7 +169,8 @@ TEST_F(HandwritingTest, FingerWritesAndClosingReadsTheLastInk)
         QWindow* screen = view.windowHandle();
         QTest::touchEvent(screen, Fingers::device()).press(0, stroke[0] + QPoint(100, 600), screen);
         QTest::touchEvent(screen, Fingers::device()).move(0, stroke[1] + QPoint(100, 600), screen);
-        QTest::touchEvent(screen, Fingers::device()).release(0, stroke[2] + QPoint(100, 600), screen);
+        QTest::touchEvent(screen, Fingers::device())
+            .release(0, stroke[2] + QPoint(100, 600), screen);
     }
     window().close();
     ASSERT_EQ(page().objects().size(), 1);
