@@ -7,6 +7,9 @@
 #include "views/InsertCommands.h"
 #include "views/ModelViewport.h"
 #include "views/ToolSettings.h"
+#include "views/entry/MathEntry.h"
+#include "views/entry/ReadingAids.h"
+#include "views/entry/TextEntry.h"
 #include "views/exchange/Exporter.h"
 #include "views/exchange/Importer.h"
 #include "views/lesson/Lesson.h"
@@ -83,6 +86,14 @@ GraphicsView::GraphicsView(QWidget* parent)
     (new ToolCommands(*this))->addCommands(m_commands);
     (new Importer(*this))->addCommands(m_commands);
     (new Exporter(*this))->addCommands(m_commands);
+    m_textEntry = new TextEntry(*this);
+    m_textEntry->addCommands(m_commands);
+    (new MathEntry(*this))->addCommands(m_commands);
+    m_commands.add(ActionId::SpeakText, [this, aids = new ReadingAids(this)] {
+        aids->speakText(m_menus->menuTextItem());
+    });
+    m_commands.add(ActionId::AddPinyin,
+                   [this] { ReadingAids::addPinyin(m_menus->menuTextItem()); });
     addEditCommands(m_commands, *m_lesson);
     addInsertCommands(m_commands, *this);
 
@@ -108,7 +119,7 @@ void GraphicsView::actionClicked(ActionId id)
 
 void GraphicsView::handInText(const QString& text)
 {
-    if (!text.isEmpty())
+    if (!text.isEmpty() && !m_textEntry->appendText(text))
         currentPage()->editor().addText(text, mapToScene(QPoint(300, 200) - pos()));
 }
 

@@ -8,6 +8,7 @@ class ContextMenus;
 class Lesson;
 class LessonDocument;
 class PageScene;
+class TextEntry;
 class ToolSettings;
 
 /// The board: it shows the lesson's current page and runs commands. Each job behind it is a class
@@ -62,6 +63,7 @@ private:
     CommandTable m_commands;
     Lesson* m_lesson;
     LessonDocument* m_document;
+    TextEntry* m_textEntry = nullptr;
     ToolSettings* m_toolSettings;
     ContextMenus* m_menus = nullptr;
 };
