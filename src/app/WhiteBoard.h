@@ -52,6 +52,7 @@ protected:
 private:
     void createView();
     void createNetworkLinks();
+    void createMediaTools();
     void addWindowCommands();
     void listenForRemoteCommands();
     void receive(const platform::WindowMessage& message);

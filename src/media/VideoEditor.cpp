@@ -76,7 +76,8 @@ QPushButton* VideoEditor::addButton(QBoxLayout& row, const QString& text,
 
 void VideoEditor::slotOpenVideo()
 {
-    const QString path = platform::askOpenPath(this, "打开视频", {}, "avi(*.avi *.mp4);;mp4(*.mp4)");
+    const QString path =
+        platform::askOpenPath(this, "打开视频", {}, "avi(*.avi *.mp4);;mp4(*.mp4)");
     if (path.isEmpty())
         return;
     m_preview->setText("正在解析视频，请耐心等待");
@@ -180,9 +181,8 @@ void VideoEditor::loadStrip()
 
 void VideoEditor::showFrame(const QString& path)
 {
-    m_preview->setPixmap(
-        QPixmap::fromImage(QImage(path).scaled(m_preview->size(), Qt::KeepAspectRatio,
-                                               Qt::SmoothTransformation)));
+    m_preview->setPixmap(QPixmap::fromImage(
+        QImage(path).scaled(m_preview->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 /// ffmpeg writes beside the frames, so that a failed or abandoned save leaves the target alone.

@@ -97,5 +97,6 @@ void ScreenRecorder::finish()
 
 void ScreenRecorder::notify(RecorderNotice notice, int percent) const
 {
-    platform::postMessage(m_bar, {platform::MessageNumber::RecorderNotify, qint64(notice), percent});
+    platform::postMessage(m_bar,
+                          {platform::MessageNumber::RecorderNotify, qint64(notice), percent});
 }

@@ -7,6 +7,7 @@
 #include "views/InsertCommands.h"
 #include "views/ModelViewport.h"
 #include "views/ToolSettings.h"
+#include "views/capture/CaptureCommands.h"
 #include "views/lesson/Lesson.h"
 #include "views/lesson/LessonDocument.h"
 #include "views/lesson/PageCommands.h"
@@ -63,6 +64,8 @@ GraphicsView::GraphicsView(QWidget* parent)
 
     m_document->addCommands(m_commands);
     m_toolSettings->addCommands(m_commands);
+    m_capture = new CaptureCommands(*this);
+    m_capture->addCommands(m_commands);
     (new PageCommands(*this))->addCommands(m_commands);
     (new ToolCommands(*this))->addCommands(m_commands);
     addEditCommands(m_commands, *m_lesson);
@@ -85,6 +88,11 @@ PageScene* GraphicsView::currentPage() const
 void GraphicsView::actionClicked(ActionId id)
 {
     m_commands.run(id);
+}
+
+void GraphicsView::closeMagnifier()
+{
+    m_capture->closeMagnifier();
 }
 
 void GraphicsView::handInText(const QString& text)

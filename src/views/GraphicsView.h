@@ -4,6 +4,7 @@
 
 #include <QGraphicsView>
 
+class CaptureCommands;
 class Lesson;
 class LessonDocument;
 class PageScene;
@@ -27,6 +28,7 @@ public:
 
     const CommandTable& commands() const { return m_commands; }
     void actionClicked(ActionId id);
+    void closeMagnifier();
 
     /// Takes a text that another program has sent.
     void handInText(const QString& text);
@@ -42,6 +44,8 @@ signals:
     void blackScreen();
     /// Asks the window to get itself and its tool bar out of the way, and to come back.
     void boardVisibilityWanted(bool visible);
+    /// The same for the floating tool bar alone.
+    void toolbarVisibilityWanted(bool visible);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -56,6 +60,7 @@ private:
     void announceUndoState();
 
     CommandTable m_commands;
+    CaptureCommands* m_capture = nullptr;
     Lesson* m_lesson;
     LessonDocument* m_document;
     ToolSettings* m_toolSettings;

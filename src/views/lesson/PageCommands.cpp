@@ -1,12 +1,12 @@
 #include "views/lesson/PageCommands.h"
 
-#include "foundation/Clock.h"
 #include "foundation/Folders.h"
 #include "foundation/UiText.h"
 #include "foundation/widgets/MessageBoxes.h"
 #include "platform/DesktopPicture.h"
 #include "platform/FileDialogs.h"
 #include "views/GraphicsView.h"
+#include "views/capture/ClearScreen.h"
 #include "views/lesson/Lesson.h"
 
 #include <QFileInfo>
@@ -56,10 +56,7 @@ void PageCommands::newImagePage()
 
 void PageCommands::newScreenPage()
 {
-    constexpr int kRepaintMs = 400; // for the windows that the board has covered
-    emit m_view.boardVisibilityWanted(false);
-    platform::flushWindowChanges();
-    waitMs(kRepaintMs);
+    uncoverDesktop(m_view);
     const QPixmap desktop = platform::grabDesktop();
     emit m_view.boardVisibilityWanted(true);
     m_view.lesson().newPicturePage(desktop);
