@@ -32,7 +32,9 @@ RecordToolBar::RecordToolBar(const QString& title, QWidget* parent)
                        &RecordToolBar::recordStop)),
       m_time(new QLabel)
 {
-    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    // Not a splash screen: on X11 a frameless one gets a title bar all the same.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+                   | Qt::WindowDoesNotAcceptFocus);
     setMovable(false);
     setIconSize({34, 32});
     setToolButtonStyle(Qt::ToolButtonIconOnly);
