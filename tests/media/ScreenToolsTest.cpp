@@ -49,7 +49,6 @@ class ScreenToolsTest : public WindowFixture
 protected:
     void SetUp() override
     {
-        QApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false); // as in main
         WindowFixture::SetUp();
         lesson.newPage(Qt::blue)->editor().addImage(filled(kRedPatch.size(), Qt::red), kRedPatch);
         view.currentPage()->clearSelection();
@@ -161,8 +160,14 @@ TEST_F(ScreenToolsTest, RectangleLandsWhereItWasOnAScaledLesson)
 
 TEST_F(ScreenToolsTest, FreeHandOutlineKeepsItsInnerLoopsAndNothingOutside)
 {
-    press(open<Capturer>(ActionId::CapturePage), ActionId::CaptureFreeHand);
-    dragThrough({{960, 440}, {1020, 620}, {865, 510}, {1055, 510}, {900, 620}});
+    auto* capturer = open<Capturer>(ActionId::CapturePage);
+    press(capturer, ActionId::CaptureFreeHand);
+    // Not through X, which merges the moves that come while the window manager holds the press.
+    QWindow* surface = capturer->windowHandle();
+    QTest::mousePress(surface, Qt::LeftButton, {}, {960, 440});
+    for (const QPoint corner : {QPoint(1020, 620), {865, 510}, {1055, 510}, {900, 620}})
+        QTest::mouseMove(surface, corner);
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, {900, 620});
     ASSERT_TRUE(boardIsBack());
 
     ASSERT_TRUE(captured());
