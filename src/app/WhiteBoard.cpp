@@ -1,6 +1,7 @@
 #include "app/WhiteBoard.h"
 
 #include "app/ExternalPrograms.h"
+#include "app/MediaCommands.h"
 #include "app/Skins.h"
 #include "app/ToolbarLink.h"
 #include "foundation/Desktop.h"
@@ -42,6 +43,7 @@ WhiteBoard::WhiteBoard(const QString& lessonPath)
     createView();
     createDock();
     createNetworkLinks();
+    createMediaTools();
     addWindowCommands();
     addSkinCommands(m_commands);
     addExternalProgramCommands(m_commands);
@@ -84,6 +86,16 @@ void WhiteBoard::createNetworkLinks()
     auto* phone = new PhoneRemote(m_view->lesson(), this);
     phone->addCommands(m_commands);
     connect(this, &WhiteBoard::closed, &phone->server(), &MobileServer::notifyClose);
+}
+
+void WhiteBoard::createMediaTools()
+{
+    auto* media = new MediaCommands(*this);
+    media->addCommands(m_commands);
+    connect(m_view, &GraphicsView::blackScreen, media, &MediaCommands::screenHold);
+    connect(this, &WhiteBoard::closed, media, &MediaCommands::closeRecorder);
+    connect(m_view, &GraphicsView::toolbarVisibilityWanted, this,
+            [this](bool visible) { showMainToolbar(visible && isFullScreen()); });
 }
 
 void WhiteBoard::addWindowCommands()

@@ -54,6 +54,7 @@ private:
     void createView();
     void createDock();
     void createNetworkLinks();
+    void createMediaTools();
     void addWindowCommands();
     void listenForRemoteCommands();
     void receive(const platform::WindowMessage& message);

@@ -101,8 +101,12 @@ enum class ActionId {
     Screenshot = 127,
     ScreenHold = 128,
     SplitScreen = 129,
+    CaptureRectangle = 351,
+    CaptureFullScreen = 352,
+    CaptureFreeHand = 353,
     CapturePage = 354,
     CaptureScreen = 355,
+    CloseMagnifier = 587,
 
     // Pens
     LastPen = 190,

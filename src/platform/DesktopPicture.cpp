@@ -4,6 +4,7 @@
 #include <QDesktopWidget>
 #include <QPixmap>
 #include <QScreen>
+#include <QX11Info>
 
 namespace platform {
 
@@ -11,6 +12,11 @@ QPixmap grabDesktop()
 {
     // On X11 the desktop widget is the root window, which spans every screen.
     return QGuiApplication::primaryScreen()->grabWindow(QApplication::desktop()->winId());
+}
+
+bool hasCompositor()
+{
+    return !QX11Info::isPlatformX11() || QX11Info::isCompositingManagerRunning();
 }
 
 void flushWindowChanges()

@@ -7,6 +7,7 @@
 #include "views/InsertCommands.h"
 #include "views/ModelViewport.h"
 #include "views/ToolSettings.h"
+#include "views/capture/CaptureCommands.h"
 #include "views/entry/MathEntry.h"
 #include "views/entry/ReadingAids.h"
 #include "views/entry/TextEntry.h"
@@ -82,6 +83,8 @@ GraphicsView::GraphicsView(QWidget* parent)
 
     m_document->addCommands(m_commands);
     m_toolSettings->addCommands(m_commands);
+    m_capture = new CaptureCommands(*this);
+    m_capture->addCommands(m_commands);
     (new PageCommands(*this))->addCommands(m_commands);
     (new ToolCommands(*this))->addCommands(m_commands);
     (new Importer(*this))->addCommands(m_commands);
@@ -115,6 +118,11 @@ void GraphicsView::actionClicked(ActionId id)
 {
     emit aboutToRunCommand();
     m_commands.run(id);
+}
+
+void GraphicsView::closeMagnifier()
+{
+    m_capture->closeMagnifier();
 }
 
 void GraphicsView::handInText(const QString& text)

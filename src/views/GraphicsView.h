@@ -5,6 +5,7 @@
 #include <QGraphicsView>
 
 class ContextMenus;
+class CaptureCommands;
 class Lesson;
 class LessonDocument;
 class PageScene;
@@ -30,6 +31,7 @@ public:
 
     const CommandTable& commands() const { return m_commands; }
     void actionClicked(ActionId id);
+    void closeMagnifier();
 
     /// Takes a text that another program has sent.
     void handInText(const QString& text);
@@ -48,6 +50,8 @@ signals:
     void blackScreen();
     /// Asks the window to get itself and its tool bar out of the way, and to come back.
     void boardVisibilityWanted(bool visible);
+    /// The same for the floating tool bar alone.
+    void toolbarVisibilityWanted(bool visible);
 
 protected:
     bool viewportEvent(QEvent* event) override;
@@ -61,6 +65,7 @@ private:
     void announceUndoState();
 
     CommandTable m_commands;
+    CaptureCommands* m_capture = nullptr;
     Lesson* m_lesson;
     LessonDocument* m_document;
     TextEntry* m_textEntry = nullptr;

@@ -1,8 +1,8 @@
 #include "views/lesson/PageCommands.h"
 
-#include "foundation/Clock.h"
 #include "platform/DesktopPicture.h"
 #include "views/GraphicsView.h"
+#include "views/capture/ClearScreen.h"
 #include "views/lesson/Lesson.h"
 
 PageCommands::PageCommands(GraphicsView& view) : QObject(&view), m_view(view) {}
@@ -40,10 +40,7 @@ void PageCommands::newImagePage()
 
 void PageCommands::newScreenPage()
 {
-    constexpr int kRepaintMs = 400; // for the windows that the board has covered
-    emit m_view.boardVisibilityWanted(false);
-    platform::flushWindowChanges();
-    waitMs(kRepaintMs);
+    uncoverDesktop(m_view);
     const QPixmap desktop = platform::grabDesktop();
     emit m_view.boardVisibilityWanted(true);
     m_view.lesson().newPicturePage(desktop);
