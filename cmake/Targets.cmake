@@ -38,3 +38,17 @@ function(tabulo_program name)
     target_link_libraries(${name} PRIVATE ${arg_LINK})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TABULO_PROGRAM_DIR})
 endfunction()
+
+# tabulo_module(<name> SOURCES <file>... LINK <library>...)
+# Makes <name>.so in the program folder, for the platform layer to load when it is first needed.
+function(tabulo_module name)
+    cmake_parse_arguments(arg "" "" "SOURCES;LINK" ${ARGN})
+    add_library(${name} MODULE ${arg_SOURCES})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PRIVATE ${arg_LINK})
+    set_target_properties(${name} PROPERTIES
+        PREFIX ""
+        LIBRARY_OUTPUT_DIRECTORY ${TABULO_PROGRAM_DIR}
+    )
+    add_dependencies(tabulo_platform ${name})
+endfunction()

@@ -8,7 +8,12 @@
 
 #include <QScopedValueRollback>
 
-OverlayCommands::OverlayCommands(WhiteBoard& window) : QObject(&window), m_window(window) {}
+OverlayCommands::OverlayCommands(WhiteBoard& window) : QObject(&window), m_window(window)
+{
+    // Queued, because a link asks from inside the page's mouse event.
+    connect(window.graphicsView(), &GraphicsView::lectureWanted, this,
+            &OverlayCommands::openPptLecture, Qt::QueuedConnection);
+}
 
 void OverlayCommands::addCommands(CommandTable& commands)
 {
@@ -33,6 +38,7 @@ void OverlayCommands::openTransparentAnnotation()
     PPT_View overlay;
     runInPlaceOfBoard(overlay, [&] {
         m_window.enterFullScreenMode(); // which it comes back in
+        m_window.graphicsView()->closeMagnifier();
         overlay.openTransparent();
         return true;
     });

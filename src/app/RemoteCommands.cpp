@@ -2,6 +2,7 @@
 
 #include "app/WhiteBoard.h"
 #include "foundation/Folders.h"
+#include "foundation/widgets/LongWork.h"
 #include "pages/PageScene.h"
 #include "platform/Launcher.h"
 #include "views/GraphicsView.h"
@@ -56,6 +57,8 @@ void runEntry(WhiteBoard& window, const std::pair<int, ActionId> (&table)[Count]
 
 void RemoteCommands::hotKey(int keyID)
 {
+    if (LongWork::isUnderWay())
+        return;
     if (keyID == kFrameToolKey)
         platform::startProgram(appDir() + "/ReTouch");
     else
@@ -64,6 +67,8 @@ void RemoteCommands::hotKey(int keyID)
 
 void RemoteCommands::shortcut(qint64 command)
 {
+    if (LongWork::isUnderWay())
+        return;
     GraphicsView& view = *m_window.graphicsView();
     switch (Command(command)) {
     case Command::MovePage:

@@ -1,14 +1,17 @@
 #include "app/WhiteBoard.h"
 
 #include "app/ExternalPrograms.h"
+#include "app/MediaCommands.h"
 #include "app/OverlayCommands.h"
 #include "app/Skins.h"
 #include "app/ToolbarLink.h"
 #include "foundation/Desktop.h"
 #include "foundation/Files.h"
 #include "foundation/Folders.h"
+#include "foundation/widgets/LongWork.h"
 #include "platform/TouchFrame.h"
 #include "platform/WindowMessages.h"
+#include "shell/dock/ResPannel.h"
 #include "shell/settings/AboutDlg.h"
 #include "shell/settings/BaseConfig.h"
 #include "shell/settings/TmyConfig.h"
@@ -17,12 +20,17 @@
 #include "views/ToolSettings.h"
 #include "views/lesson/LessonDocument.h"
 #include "views/lesson/LessonFile.h"
+#include "views/menus/ContextMenus.h"
 #include "views/remote/Classroom.h"
 #include "views/remote/PhoneRemote.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QTimer>
+
+namespace {
+constexpr QSize kDockSize(300, 500);
+} // namespace
 
 WhiteBoard::WhiteBoard(const QString& lessonPath)
     : QMainWindow(nullptr, Qt::FramelessWindowHint | Qt::WindowMinMaxButtonsHint)
@@ -34,7 +42,9 @@ WhiteBoard::WhiteBoard(const QString& lessonPath)
     resize(desktopRect().size());
 
     createView();
+    createDock();
     createNetworkLinks();
+    createMediaTools();
     addWindowCommands();
     (new OverlayCommands(*this))->addCommands(m_commands);
     addSkinCommands(m_commands);
@@ -52,8 +62,20 @@ void WhiteBoard::createView()
     m_view = new GraphicsView(this);
     connect(m_view, &GraphicsView::boardVisibilityWanted, this, &WhiteBoard::setBoardVisible);
     connect(this, &WhiteBoard::textReceived, m_view, &GraphicsView::handInText);
+    connect(this, &WhiteBoard::menusToggled, &m_view->menus(), &ContextMenus::toggleMenus);
+    connect(this, &WhiteBoard::retranslate, &m_view->menus(), &ContextMenus::retranslateMenus);
     setCentralWidget(m_view);
     m_view->setFocus();
+}
+
+void WhiteBoard::createDock()
+{
+    m_dock = new ResPannel(*m_view, this);
+    m_dock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    addDockWidget(Qt::LeftDockWidgetArea, m_dock);
+    m_dock->hide(); // or it would flash up before the window goes full screen
+    connect(this, &WhiteBoard::retranslate, m_dock, &ResPannel::retranslate);
+    m_commands.add(ActionId::ToggleDock, [this] { m_dock->setVisible(!m_dock->isVisible()); });
 }
 
 void WhiteBoard::createNetworkLinks()
@@ -66,6 +88,16 @@ void WhiteBoard::createNetworkLinks()
     auto* phone = new PhoneRemote(m_view->lesson(), this);
     phone->addCommands(m_commands);
     connect(this, &WhiteBoard::closed, &phone->server(), &MobileServer::notifyClose);
+}
+
+void WhiteBoard::createMediaTools()
+{
+    auto* media = new MediaCommands(*this);
+    media->addCommands(m_commands);
+    connect(m_view, &GraphicsView::blackScreen, media, &MediaCommands::screenHold);
+    connect(this, &WhiteBoard::closed, media, &MediaCommands::closeRecorder);
+    connect(m_view, &GraphicsView::toolbarVisibilityWanted, this,
+            [this](bool visible) { showMainToolbar(visible && isFullScreen()); });
 }
 
 void WhiteBoard::addWindowCommands()
@@ -97,7 +129,8 @@ void WhiteBoard::receive(const platform::WindowMessage& message)
     if (message.number == platform::MessageNumber::RemoteCommand)
         m_remote.shortcut(message.wParam);
     else if (message.number == platform::MessageNumber::CopyData && !message.data.isEmpty())
-        emit textReceived(QString::fromUtf8(message.data));
+        LongWork::whenIdle(
+            this, [this, text = QString::fromUtf8(message.data)] { emit textReceived(text); });
 }
 
 void WhiteBoard::showMainToolbar(bool show)
@@ -135,19 +168,34 @@ void WhiteBoard::uiTimeout(const QString& lessonPath)
 
 void WhiteBoard::enterFullScreenMode()
 {
+    m_dock->hide();
+    if (!m_dock->isFloating()) {
+        m_dock->setFloating(true);
+        m_dock->setGeometry({desktopRect().topLeft(), kDockSize});
+    }
     showMainToolbar(true);
     showFullScreen();
 }
 
 void WhiteBoard::enterEditMode()
 {
+    m_dock->setFloating(false);
+    m_dock->show();
+    resizeDocks({m_dock}, {kDockSize.width()}, Qt::Horizontal);
     showMainToolbar(false);
     showMaximized();
 }
 
 void WhiteBoard::setBoardVisible(bool visible)
 {
+    // A floating dock is a window of its own, and would stay behind on the desktop.
+    if (!visible && m_dock->isFloating() && m_dock->isVisible()) {
+        m_dockSteppedAside = true;
+        m_dock->hide();
+    }
     setVisible(visible);
+    if (visible && std::exchange(m_dockSteppedAside, false))
+        m_dock->show();
 }
 
 void WhiteBoard::keyPressEvent(QKeyEvent* event)

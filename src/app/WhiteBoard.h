@@ -9,6 +9,7 @@
 
 class GraphicsView;
 class MainToolbar;
+class ResPannel;
 
 namespace platform {
 class TouchFrame;
@@ -51,7 +52,9 @@ protected:
 
 private:
     void createView();
+    void createDock();
     void createNetworkLinks();
+    void createMediaTools();
     void addWindowCommands();
     void listenForRemoteCommands();
     void receive(const platform::WindowMessage& message);
@@ -63,8 +66,10 @@ private:
 
     CommandTable m_commands;
     GraphicsView* m_view = nullptr;
+    ResPannel* m_dock = nullptr;
     MainToolbar* m_toolbar = nullptr;
     RemoteCommands m_remote{*this};
     std::unique_ptr<platform::TouchFrame> m_touchFrame;
+    bool m_dockSteppedAside = false;
     bool m_escapeHeld = false;
 };

@@ -5,6 +5,7 @@
 #include "elements/content/ImageWindowObject.h"
 #include "elements/content/LinkerObject.h"
 #include "elements/content/TextObject.h"
+#include "elements/formulas/MathObject.h"
 #include "elements/players/AudioObject.h"
 #include "elements/players/FlashObject.h"
 #include "elements/players/OpenglObject.h"
@@ -60,6 +61,8 @@ std::unique_ptr<BaseObject> createObject(ObjectType type)
         return std::make_unique<LinkerObject>();
     case ObjectType::Text:
         return std::make_unique<TextObject>();
+    case ObjectType::Math:
+        return std::make_unique<MathObject>();
     case ObjectType::Audio:
         return std::make_unique<AudioObject>();
     case ObjectType::Video:

@@ -101,8 +101,12 @@ enum class ActionId {
     Screenshot = 127,
     ScreenHold = 128,
     SplitScreen = 129,
+    CaptureRectangle = 351,
+    CaptureFullScreen = 352,
+    CaptureFreeHand = 353,
     CapturePage = 354,
     CaptureScreen = 355,
+    CloseMagnifier = 587,
 
     // Pens
     LastPen = 190,
@@ -156,6 +160,7 @@ enum class ActionId {
     PictureEraser = 235,
 
     // Replay and animations
+    ReplayBar = 240,
     ReplayPlay = 242,
     ReplayPause = 243,
     ReplayStop = 244,
@@ -177,6 +182,12 @@ enum class ActionId {
     PhoneAppDownload = 397,
     RemoteControl = 398,
     RemoteClientDownload = 399,
+
+    // The tabs of the dock
+    PageListTab = 140,
+    AttributeTab = 141,
+    ResourcesTab = 142,
+    WebTab = 144,
 
     // The window
     FullScreenMode = 80,

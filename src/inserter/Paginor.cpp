@@ -2,7 +2,7 @@
 
 #include "inserter/PictureName.h"
 #include "platform/HandOver.h"
-#include "platform/office/OpenDocuments.h"
+#include "platform/OpenDocuments.h"
 
 #include <QDir>
 #include <QMessageBox>
@@ -20,9 +20,11 @@ QList<PlacedPicture> takePictures(const QTemporaryDir& ownFolder)
     if (folder.isEmpty())
         return pictures;
     const auto everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
-    for (const QFileInfo& entry : QDir(folder).entryInfoList(everything, QDir::Time | QDir::Reversed)) {
+    for (const QFileInfo& entry :
+         QDir(folder).entryInfoList(everything, QDir::Time | QDir::Reversed)) {
         const QString path = ownFolder.filePath(entry.fileName());
-        const std::optional<QRect> place = entry.isFile() ? parsePictureName(entry.fileName()) : std::nullopt;
+        const std::optional<QRect> place =
+            entry.isFile() ? parsePictureName(entry.fileName()) : std::nullopt;
         if (QDir().rename(entry.filePath(), path) && place)
             pictures.append({path, *place});
     }
@@ -45,7 +47,8 @@ Paginor::Paginor() : m_window(handover::kPaginorTitle)
 
 void Paginor::receive(const WindowMessage& message)
 {
-    if (message.number != MessageNumber::InsertAnnotations || message.wParam != handover::kInsertRequest)
+    if (message.number != MessageNumber::InsertAnnotations
+        || message.wParam != handover::kInsertRequest)
         return;
     m_requests.enqueue(message.lParam);
     if (m_requests.size() > 1)
@@ -57,9 +60,12 @@ void Paginor::receive(const WindowMessage& message)
 void Paginor::onInsertAnnotations(WindowHandle requester)
 {
     const QTemporaryDir ownFolder(privateTempFolder() + "/paginor-XXXXXX");
-    const Insertion insertion = ownFolder.isValid() ? insertIntoOpenDocument(takePictures(ownFolder)) : Insertion{false, ownFolder.errorString()};
+    const Insertion insertion = ownFolder.isValid()
+                                    ? insertIntoOpenDocument(takePictures(ownFolder))
+                                    : Insertion{false, ownFolder.errorString()};
     if (insertion.error.isEmpty())
-        postMessage(requester, {MessageNumber::InsertAnnotations, handover::kInsertReply, insertion.taken});
+        postMessage(requester,
+                    {MessageNumber::InsertAnnotations, handover::kInsertReply, insertion.taken});
     else
         showFailure(insertion.error);
 }

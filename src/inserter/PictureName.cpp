@@ -4,7 +4,8 @@
 
 std::optional<QRect> parsePictureName(const QString& name)
 {
-    static const QRegularExpression pattern(R"(^-?\d+-(-?\d{1,6})-(-?\d{1,6})-(\d{1,6})-(\d{1,6})\.png$)");
+    static const QRegularExpression pattern(
+        R"(^-?\d+-(-?\d{1,6})-(-?\d{1,6})-(\d{1,6})-(\d{1,6})\.png$)");
     const QRegularExpressionMatch match = pattern.match(name);
     const auto field = [&match](int index) { return match.captured(index).toInt(); };
     const QRect place(field(1), field(2), field(3), field(4));

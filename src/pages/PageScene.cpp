@@ -31,6 +31,10 @@ PageScene::PageScene(QObject* parent)
       m_editor(std::make_unique<PageEditor>(*this)), m_input(std::make_unique<PageInput>(*this)),
       m_animateManager(std::make_unique<AnimateManager>(*this))
 {
+    // Qt would settle on the depth that suits the first few strokes. This one makes the index's
+    // cells about as large as a letter.
+    setBspTreeDepth(10);
+
     connect(m_background.get(), &PageBackground::lookChanged, this, [this] {
         for (QGraphicsView* view : views())
             view->resetCachedContent();

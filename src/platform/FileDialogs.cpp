@@ -96,6 +96,14 @@ QString askOpenPath(QWidget* parent, const QString& caption, const QString& fold
     return dialog.ask();
 }
 
+QString askFolder(QWidget* parent)
+{
+    FileDialog dialog(parent, QString(), QString());
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    return dialog.ask();
+}
+
 QString askSavePath(QWidget* parent, const QString& caption, const QString& proposedPath,
                     const QString& filter)
 {

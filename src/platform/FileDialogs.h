@@ -13,6 +13,9 @@ namespace platform {
 QString askOpenPath(QWidget* parent, const QString& caption, const QString& folder,
                     const QString& filter);
 
+/// Asks for a folder that exists.
+QString askFolder(QWidget* parent);
+
 /// Asks where to save. A name that ends in none of the filter's suffixes gets that of the chosen
 /// file type, and the question about overwriting is asked of that final name.
 QString askSavePath(QWidget* parent, const QString& caption, const QString& proposedPath,

@@ -9,6 +9,9 @@ namespace platform {
 /// Opens a file or folder in the program that the desktop has for it. False when it is missing.
 bool openPath(const QString& path);
 
+/// Whether the desktop might run or install the file if it were asked to open it.
+bool isProgram(const QString& path);
+
 /// Opens an address in the program that the desktop has for it.
 bool openUrl(const QUrl& url);
 

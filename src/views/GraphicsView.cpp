@@ -7,9 +7,21 @@
 #include "views/InsertCommands.h"
 #include "views/ModelViewport.h"
 #include "views/ToolSettings.h"
+#include "views/capture/CaptureCommands.h"
+#include "views/entry/MathEntry.h"
+#include "views/entry/ReadingAids.h"
+#include "views/entry/TextEntry.h"
+#include "views/exchange/Exporter.h"
+#include "views/exchange/Importer.h"
 #include "views/lesson/Lesson.h"
 #include "views/lesson/LessonDocument.h"
 #include "views/lesson/PageCommands.h"
+#include "views/menus/AnimationBar.h"
+#include "views/menus/CellEditor.h"
+#include "views/menus/ContextMenus.h"
+#include "views/menus/LinkOpener.h"
+#include "views/menus/ObjectDialogs.h"
+#include "views/menus/ReplayBar.h"
 #include "views/tools/ToolCommands.h"
 
 #include <QCoreApplication>
@@ -61,10 +73,30 @@ GraphicsView::GraphicsView(QWidget* parent)
     connect(m_toolSettings, &ToolSettings::dividerChanged, this,
             [this] { emit pageUpdated(nullptr); });
 
+    m_menus = new ContextMenus(*this);
+    m_menus->addCommands(m_commands);
+    addObjectDialogCommands(m_commands, *this);
+    new CellEditor(*this);
+    new ReplayBar(*this);
+    new AnimationBar(*this);
+    new LinkOpener(*this);
+
     m_document->addCommands(m_commands);
     m_toolSettings->addCommands(m_commands);
+    m_capture = new CaptureCommands(*this);
+    m_capture->addCommands(m_commands);
     (new PageCommands(*this))->addCommands(m_commands);
     (new ToolCommands(*this))->addCommands(m_commands);
+    (new Importer(*this))->addCommands(m_commands);
+    (new Exporter(*this))->addCommands(m_commands);
+    m_textEntry = new TextEntry(*this);
+    m_textEntry->addCommands(m_commands);
+    (new MathEntry(*this))->addCommands(m_commands);
+    m_commands.add(ActionId::SpeakText, [this, aids = new ReadingAids(this)] {
+        aids->speakText(m_menus->menuTextItem());
+    });
+    m_commands.add(ActionId::AddPinyin,
+                   [this] { ReadingAids::addPinyin(m_menus->menuTextItem()); });
     addEditCommands(m_commands, *m_lesson);
     addInsertCommands(m_commands, *this);
 
@@ -84,24 +116,26 @@ PageScene* GraphicsView::currentPage() const
 
 void GraphicsView::actionClicked(ActionId id)
 {
+    emit aboutToRunCommand();
     m_commands.run(id);
+}
+
+void GraphicsView::closeMagnifier()
+{
+    m_capture->closeMagnifier();
 }
 
 void GraphicsView::handInText(const QString& text)
 {
-    if (!text.isEmpty())
+    if (!text.isEmpty() && !m_textEntry->appendText(text))
         currentPage()->editor().addText(text, mapToScene(QPoint(300, 200) - pos()));
-}
-
-void GraphicsView::mousePressEvent(QMouseEvent* event)
-{
-    QGraphicsView::mousePressEvent(event);
-    emit pressed();
 }
 
 bool GraphicsView::viewportEvent(QEvent* event)
 {
-    if (event->type() == QEvent::TouchBegin)
+    const QEvent::Type type = event->type();
+    if (type == QEvent::TouchBegin || type == QEvent::MouseButtonPress
+        || type == QEvent::MouseButtonDblClick)
         emit pressed();
     return QGraphicsView::viewportEvent(event);
 }

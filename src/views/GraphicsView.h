@@ -4,9 +4,12 @@
 
 #include <QGraphicsView>
 
+class ContextMenus;
+class CaptureCommands;
 class Lesson;
 class LessonDocument;
 class PageScene;
+class TextEntry;
 class ToolSettings;
 
 /// The board: it shows the lesson's current page and runs commands. Each job behind it is a class
@@ -23,10 +26,12 @@ public:
     Lesson& lesson() const { return *m_lesson; }
     LessonDocument& document() const { return *m_document; }
     ToolSettings& toolSettings() const { return *m_toolSettings; }
+    ContextMenus& menus() const { return *m_menus; }
     PageScene* currentPage() const;
 
     const CommandTable& commands() const { return m_commands; }
     void actionClicked(ActionId id);
+    void closeMagnifier();
 
     /// Takes a text that another program has sent.
     void handInText(const QString& text);
@@ -37,14 +42,18 @@ signals:
     void currentPageChanged(int index, int count);
     /// The page looks different; null when all pages may.
     void pageUpdated(PageScene* page);
-    /// The board was pressed.
+    /// The board is pressed, and the page has yet to learn of it.
     void pressed();
+    void aboutToRunCommand();
+    /// A link leads to this presentation.
+    void lectureWanted(const QString& path);
     void blackScreen();
     /// Asks the window to get itself and its tool bar out of the way, and to come back.
     void boardVisibilityWanted(bool visible);
+    /// The same for the floating tool bar alone.
+    void toolbarVisibilityWanted(bool visible);
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -56,7 +65,10 @@ private:
     void announceUndoState();
 
     CommandTable m_commands;
+    CaptureCommands* m_capture = nullptr;
     Lesson* m_lesson;
     LessonDocument* m_document;
+    TextEntry* m_textEntry = nullptr;
     ToolSettings* m_toolSettings;
+    ContextMenus* m_menus = nullptr;
 };

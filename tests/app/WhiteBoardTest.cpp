@@ -1,6 +1,7 @@
 #include "app/WindowFixture.h"
 
 #include "app/Skins.h"
+#include "shell/dock/ResPannel.h"
 #include "shell/settings/AboutDlg.h"
 #include "shell/settings/BaseConfig.h"
 #include "shell/settings/TmyConfig.h"
@@ -134,6 +135,24 @@ TEST_F(WhiteBoardTest, EscapeAsksOnceLetGoThenClosesAndClearsTheWorkingFolder)
     QTest::keyRelease(&view, Qt::Key_Escape);
     EXPECT_EQ(closed.size(), 1);
     EXPECT_FALSE(QFile::exists(tempPath() + "clip.wav"));
+}
+
+TEST_F(WhiteBoardTest, DockFloatsOnRequestLeavesWithTheBoardAndIsDockedInEditMode)
+{
+    const auto* dock = window.findChild<ResPannel*>();
+    EXPECT_FALSE(dock->isVisible());
+    window.actionClicked(ActionId::ToggleDock);
+    EXPECT_TRUE(dock->isVisible() && dock->isFloating());
+
+    for (const bool visible : {false, true}) {
+        emit view.boardVisibilityWanted(visible);
+        EXPECT_EQ(dock->isVisible(), visible);
+    }
+
+    window.actionClicked(ActionId::EditMode);
+    EXPECT_TRUE(dock->isVisible() && !dock->isFloating());
+    window.actionClicked(ActionId::FullScreenMode);
+    EXPECT_FALSE(dock->isVisible());
 }
 
 TEST_F(WhiteBoardTest, ExternalProgramsStartFromTheProgramFolder)

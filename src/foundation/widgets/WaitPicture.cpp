@@ -3,6 +3,7 @@
 #include "platform/Stacking.h"
 
 #include <QApplication>
+#include <QBitmap>
 #include <QDeadlineTimer>
 #include <QPointer>
 #include <QSplashScreen>
@@ -18,6 +19,7 @@ QPointer<QSplashScreen> splash;
 void createSplash()
 {
     splash = new QSplashScreen(QPixmap(":/UI/Icon/wait.png"));
+    splash->setMask(splash->pixmap().mask()); // or its corners are black without a compositor
     splash->setAttribute(Qt::WA_ShowWithoutActivating);
     splash->setEnabled(false); // or a click would close it
     qAddPostRoutine([] { delete splash; });
@@ -25,10 +27,14 @@ void createSplash()
 
 } // namespace
 
-void showWait()
+void showWait(Qt::WindowModality modality)
 {
     if (!splash)
         createSplash();
+    if (splash->windowModality() != modality) {
+        splash->hide(); // a visible window keeps its modality
+        splash->setWindowModality(modality);
+    }
     platform::keepInFront(*splash);
     splash->show();
 

@@ -84,6 +84,11 @@ bool PageInput::mouseRelease(QGraphicsSceneMouseEvent* event)
     return true;
 }
 
+bool PageInput::isPointerDown() const
+{
+    return m_mouseTool || m_touch.hasFingersDown() || m_page.mouseGrabberItem();
+}
+
 void PageInput::askForMenu(const QGraphicsSceneMouseEvent& release)
 {
     if (QLineF(m_pressPoint, release.scenePos()).length() >= kMenuClickReach)

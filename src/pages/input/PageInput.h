@@ -23,6 +23,9 @@ public:
     bool mouseRelease(QGraphicsSceneMouseEvent* event);
     void touch(QTouchEvent* event) { m_touch.handle(*event); }
 
+    /// Whether the mouse or a finger is at work on the page.
+    bool isPointerDown() const;
+
     /// Where the page was last pressed. Pasted things land there.
     QPointF pressPoint() const { return m_pressPoint; }
     void setPressPoint(const QPointF& point) { m_pressPoint = point; }

@@ -16,6 +16,8 @@ public:
     /// Ends what the fingers were doing, and keeps what they have done.
     void cancel();
 
+    bool hasFingersDown() const { return m_role != Role::None; }
+
     /// The mouse waits while fingers are at work, but not for fingers that have fallen silent.
     bool keepsMouseOut();
 

@@ -1,20 +1,11 @@
 #include "views/lesson/PageCommands.h"
 
-#include "foundation/Clock.h"
-#include "foundation/Folders.h"
-#include "foundation/UiText.h"
-#include "foundation/widgets/MessageBoxes.h"
 #include "platform/DesktopPicture.h"
-#include "platform/FileDialogs.h"
 #include "views/GraphicsView.h"
+#include "views/capture/ClearScreen.h"
 #include "views/lesson/Lesson.h"
 
-#include <QFileInfo>
-
-PageCommands::PageCommands(GraphicsView& view)
-    : QObject(&view), m_view(view), m_pictureFolder(appDir() + "/Media/background")
-{
-}
+PageCommands::PageCommands(GraphicsView& view) : QObject(&view), m_view(view) {}
 
 void PageCommands::addCommands(CommandTable& commands)
 {
@@ -42,24 +33,14 @@ void PageCommands::addCommands(CommandTable& commands)
 
 void PageCommands::newImagePage()
 {
-    const QString path = platform::askOpenPath(&m_view, uiText(588, "Open File"), m_pictureFolder,
-                                               "images(*.jpg;*.png;*.bmp;)");
-    if (path.isEmpty())
-        return;
-    m_pictureFolder = QFileInfo(path).path();
-    const StoredPicture picture = StoredPicture::fromFile(path);
-    if (picture.isNull())
-        showError("Can not read the picture " + path);
-    else
+    const StoredPicture picture = m_backgrounds.ask(&m_view);
+    if (!picture.isNull())
         m_view.lesson().newPicturePage(picture);
 }
 
 void PageCommands::newScreenPage()
 {
-    constexpr int kRepaintMs = 400; // for the windows that the board has covered
-    emit m_view.boardVisibilityWanted(false);
-    platform::flushWindowChanges();
-    waitMs(kRepaintMs);
+    uncoverDesktop(m_view);
     const QPixmap desktop = platform::grabDesktop();
     emit m_view.boardVisibilityWanted(true);
     m_view.lesson().newPicturePage(desktop);

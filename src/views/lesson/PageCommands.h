@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/ActionId.h"
+#include "views/lesson/BackgroundChooser.h"
 
 #include <QObject>
 
@@ -21,5 +22,5 @@ private:
 
     GraphicsView& m_view;
     ActionId m_lastNewPageKind = ActionId::NewWhitePage;
-    QString m_pictureFolder;
+    BackgroundChooser m_backgrounds;
 };

@@ -11,7 +11,8 @@ constexpr int kGap = 6;
 class Double_GraphicsView : public SketchView
 {
 public:
-    Double_GraphicsView(const QRect& place, QWidget* parent) : SketchView(place.size(), FoldableToolbar::Buttons::Drawing, parent)
+    Double_GraphicsView(const QRect& place, QWidget* parent)
+        : SketchView(place.size(), FoldableToolbar::Buttons::Drawing, parent)
     {
         move(place.topLeft());
         showPage(createPage());

@@ -32,8 +32,10 @@ constexpr struct
     {ActionId::Exit, ":/UI/new/trans_close.png", "关闭", Role::Command},
 };
 
-constexpr auto kStyle = "QLabel, QToolBar, QToolButton { background: transparent; border: 0px; padding: 0px; margin: 0px; }"
-                        "QToolButton:checked, QToolButton:pressed { background: #c4dcf5; border-radius: 8px; }";
+constexpr auto kStyle =
+    "QLabel, QToolBar, QToolButton { background: transparent; border: 0px; padding: 0px; margin: "
+    "0px; }"
+    "QToolButton:checked, QToolButton:pressed { background: #c4dcf5; border-radius: 8px; }";
 } // namespace
 
 FoldableToolbar::FoldableToolbar(Buttons buttons, QWidget* parent)
@@ -49,10 +51,12 @@ FoldableToolbar::FoldableToolbar(Buttons buttons, QWidget* parent)
     for (const auto& button : kButtons) {
         if (button.role == Role::Slide && buttons != Buttons::DrawingAndSlides)
             continue;
-        QAction* action = m_row->addAction(QIcon(button.icon), uiText(button.id, button.text), button.id);
+        QAction* action =
+            m_row->addAction(QIcon(button.icon), uiText(button.id, button.text), button.id);
         if (button.role == Role::Tool)
             tools->addAction(action)->setCheckable(true);
-        connect(action, &QAction::triggered, this, [this, &button] { emit actionClicked(button.id); });
+        connect(action, &QAction::triggered, this,
+                [this, &button] { emit actionClicked(button.id); });
     }
     tools->actions().constFirst()->setChecked(true);
     m_row->setIconSize({60, 48});
@@ -94,7 +98,8 @@ void FoldableToolbar::mouseMoveEvent(QMouseEvent* event)
 
 void FoldableToolbar::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (QLineF(m_pressInParent, mapToParent(event->pos())).length() < kClickReach && m_logo->geometry().contains(event->pos()))
+    if (QLineF(m_pressInParent, mapToParent(event->pos())).length() < kClickReach
+        && m_logo->geometry().contains(event->pos()))
         setFolded(!isFolded());
 }
 

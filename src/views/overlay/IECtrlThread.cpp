@@ -1,6 +1,9 @@
 #include "views/overlay/IECtrlThread.h"
 
-IECtrlThread::IECtrlThread(std::unique_ptr<platform::BrowserScroll> browser) : m_browser(std::move(browser)) {}
+IECtrlThread::IECtrlThread(std::unique_ptr<platform::BrowserScroll> browser)
+    : m_browser(std::move(browser))
+{
+}
 
 void IECtrlThread::watch()
 {

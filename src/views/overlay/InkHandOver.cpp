@@ -39,17 +39,20 @@ void InkHandOver::insertIntoOffice()
 
     // Each request is answered on a window of its own, which knows the strokes that went with it.
     auto* request = new MessageWindow({}, this);
-    connect(request, &MessageWindow::received, this, [this, request, strokes = m_page.objects()](const WindowMessage& reply) {
-        if (reply.number != MessageNumber::InsertAnnotations || reply.wParam != handover::kInsertReply)
-            return;
-        request->deleteLater();
-        if (reply.lParam == 1)
-            m_page.editor().deleteObjects(strokes);
-        if (request == m_latestRequest)
-            requestEnded();
-    });
+    connect(request, &MessageWindow::received, this,
+            [this, request, strokes = m_page.objects()](const WindowMessage& reply) {
+                if (reply.number != MessageNumber::InsertAnnotations
+                    || reply.wParam != handover::kInsertReply)
+                    return;
+                request->deleteLater();
+                if (reply.lParam == 1)
+                    m_page.editor().deleteObjects(strokes);
+                if (request == m_latestRequest)
+                    requestEnded();
+            });
     m_latestRequest = request;
-    if (postMessage(paginor, {MessageNumber::InsertAnnotations, handover::kInsertRequest, request->handle()}))
+    if (postMessage(paginor, {MessageNumber::InsertAnnotations, handover::kInsertRequest,
+                              request->handle()}))
         m_patience.start(kPatienceMs);
 }
 

@@ -15,7 +15,8 @@
 using Buttons = FoldableToolbar::Buttons;
 
 PPT_GraphicsView::PPT_GraphicsView(Mode mode, QWidget* parent)
-    : SketchView(desktopRect().size(), mode == Mode::Lecture ? Buttons::DrawingAndSlides : Buttons::Drawing, parent),
+    : SketchView(desktopRect().size(),
+                 mode == Mode::Lecture ? Buttons::DrawingAndSlides : Buttons::Drawing, parent),
       m_watcher(platform::openBrowserScroll())
 {
     m_commands.add(ActionId::Screenshot, [this] { startScreenshot(); });

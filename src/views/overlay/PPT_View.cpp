@@ -1,9 +1,9 @@
 #include "views/overlay/PPT_View.h"
 
 #include "foundation/Desktop.h"
+#include "foundation/widgets/LongWork.h"
 #include "foundation/widgets/MessageBoxes.h"
-#include "foundation/widgets/WaitPicture.h"
-#include "platform/office/SlideShow.h"
+#include "platform/SlideShow.h"
 #include "views/overlay/PPT_GraphicsView.h"
 
 #include <QFileInfo>
@@ -25,12 +25,14 @@ bool PPT_View::openPpt(const QString& filePath)
     if (!QFileInfo(filePath).isFile())
         return false;
     auto show = std::make_unique<SlideShow>();
-    showWait();
-    const SlideShow::Start start = show->start(filePath);
-    hideWait();
+    const SlideShow::Start start = [&] {
+        const LongWork work;
+        return show->start(filePath);
+    }();
     if (start != SlideShow::Start::Running) {
         show.reset();
-        showError(start == SlideShow::Start::NoOffice ? "Open Powerpoint Application Fail" : "Open ppt Fail");
+        showError(start == SlideShow::Start::NoOffice ? "Open Powerpoint Application Fail"
+                                                      : "Open ppt Fail");
         return false;
     }
 

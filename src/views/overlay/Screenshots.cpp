@@ -11,7 +11,8 @@ QString saveScreenshot()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     QDir().mkpath(folder);
-    const QString stem = folder + '/' + QDateTime::currentDateTime().toString("yyyy-MM-dd hh-mm-ss");
+    const QString stem =
+        folder + '/' + QDateTime::currentDateTime().toString("yyyy-MM-dd hh-mm-ss");
     QFile file(stem + ".jpg");
     for (int copy = 2; file.exists(); ++copy)
         file.setFileName(stem + QString(" (%1).jpg").arg(copy));

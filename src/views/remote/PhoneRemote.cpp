@@ -1,6 +1,7 @@
 #include "views/remote/PhoneRemote.h"
 
 #include "foundation/CommandTable.h"
+#include "foundation/widgets/LongWork.h"
 #include "net/phone/AppDownloadDlg.h"
 #include "net/phone/QRCodeDlg.h"
 #include "pages/PageEditor.h"
@@ -28,20 +29,24 @@ void PhoneRemote::addCommands(CommandTable& commands)
 
 void PhoneRemote::mobileCameraCapture(const QImage& img)
 {
-    m_lesson.currentPage()->editor().addImage(img, img.rect());
+    LongWork::whenIdle(this,
+                       [this, img] { m_lesson.currentPage()->editor().addImage(img, img.rect()); });
 }
 
 void PhoneRemote::mobileCameraVideo(const QImage& img)
 {
-    m_lesson.currentPage()->background().setBackgroundImage(img);
+    if (!LongWork::isUnderWay())
+        m_lesson.currentPage()->background().setBackgroundImage(img);
 }
 
 void PhoneRemote::mobileNextPage()
 {
-    m_lesson.gotoPage(m_lesson.currentIndex() + 1);
+    if (!LongWork::isUnderWay())
+        m_lesson.gotoPage(m_lesson.currentIndex() + 1);
 }
 
 void PhoneRemote::mobileLastPage()
 {
-    m_lesson.gotoPage(m_lesson.currentIndex() - 1);
+    if (!LongWork::isUnderWay())
+        m_lesson.gotoPage(m_lesson.currentIndex() - 1);
 }

@@ -100,14 +100,16 @@ TEST_F(AnnotationTest, ScreenshotsNeverReplaceEachOtherAndAFailureIsReported)
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(saveScreenshot(), "");
     ASSERT_THAT(desktop.entryList({"*.jpg"}), SizeIs(3));
-    EXPECT_EQ(QImage(desktop.entryInfoList({"*.jpg"}).first().filePath()).size(), QSize(1920, 1080));
+    EXPECT_EQ(QImage(desktop.entryInfoList({"*.jpg"}).first().filePath()).size(),
+              QSize(1920, 1080));
 
     desktop.removeRecursively();
     fileWith(desktop.path(), "not a folder");
     ASSERT_TRUE(annotate());
     dialogs.expectMessage();
     view().actionClicked(ActionId::Screenshot);
-    EXPECT_TRUE(waitFor([&] { return dialogs.isDone() && view().takesInk() && view().toolbar().isVisible(); }));
+    EXPECT_TRUE(waitFor(
+        [&] { return dialogs.isDone() && view().takesInk() && view().toolbar().isVisible(); }));
 }
 
 // A suite of its own, and so a desktop of its own: a compositor leaves its mark on one.
@@ -152,14 +154,21 @@ TEST(ScrollWatcherTest, ReportsScrollingButNotAChangeOfPage)
     using platform::BrowserPage;
     struct Script : platform::BrowserScroll
     {
-        std::optional<BrowserPage> read() override { return pages.isEmpty() ? std::nullopt : pages.takeFirst(); }
+        std::optional<BrowserPage> read() override
+        {
+            return pages.isEmpty() ? std::nullopt : pages.takeFirst();
+        }
 
-        QList<std::optional<BrowserPage>> pages{BrowserPage{"a", {0, 50}}, BrowserPage{"a", {40, 150}}, BrowserPage{"b", {0, 900}},
-                                                BrowserPage{}, BrowserPage{"b", {0, 700}}, std::nullopt, BrowserPage{"b", {0, 600}}};
+        QList<std::optional<BrowserPage>> pages{
+            BrowserPage{"a", {0, 50}},  BrowserPage{"a", {40, 150}},
+            BrowserPage{"b", {0, 900}}, BrowserPage{},
+            BrowserPage{"b", {0, 700}}, std::nullopt,
+            BrowserPage{"b", {0, 600}}};
     };
     QList<QPoint> moves;
     IECtrlThread watcher(std::make_unique<Script>());
-    QObject::connect(&watcher, &IECtrlThread::pageMove, &watcher, [&](int dx, int dy) { moves << QPoint(dx, dy); });
+    QObject::connect(&watcher, &IECtrlThread::pageMove, &watcher,
+                     [&](int dx, int dy) { moves << QPoint(dx, dy); });
     watcher.watch();
     ASSERT_TRUE(waitFor([&] { return moves.size() == 2; }));
     EXPECT_THAT(moves, testing::ElementsAre(QPoint(-40, -100), QPoint(0, 100)));

@@ -17,7 +17,10 @@
 /// A program that ends with the test.
 struct Running : QProcess
 {
-    explicit Running(const QString& program, const QStringList& arguments = {}) { start(program, arguments); }
+    explicit Running(const QString& program, const QStringList& arguments = {})
+    {
+        start(program, arguments);
+    }
     ~Running() override
     {
         terminate();
@@ -33,7 +36,8 @@ protected:
 
     [[nodiscard]] bool takesInk() const
     {
-        return QTest::qWaitForWindowExposed(overlay.get(), 30'000) && waitFor([this] { return view().takesInk(); });
+        return QTest::qWaitForWindowExposed(overlay.get(), 30'000)
+               && waitFor([this] { return view().takesInk(); });
     }
 
     [[nodiscard]] bool annotate()

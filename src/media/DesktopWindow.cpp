@@ -1,0 +1,31 @@
+#include "media/DesktopWindow.h"
+
+#include "foundation/UiText.h"
+#include "foundation/widgets/ToolbarEx.h"
+#include "platform/DesktopPicture.h"
+
+#include <QKeyEvent>
+#include <QScreen>
+
+DesktopWindow::DesktopWindow(QWidget* parent, std::initializer_list<Button> buttons, int iconSize)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_desktop(platform::grabDesktop()),
+      m_toolbar(new ToolbarEx(this))
+{
+    resize(screen()->size());
+    m_toolbar->setIconSize({iconSize, iconSize});
+    for (const Button& button : buttons)
+        m_toolbar->addAction(QIcon(button.icon), uiText(button.id, button.text), button.id);
+    m_toolbar->adjustSize();
+    connect(m_toolbar, &QToolBar::actionTriggered, this, &DesktopWindow::actionClicked);
+}
+
+void DesktopWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        close();
+}
+
+void DesktopWindow::closeEvent(QCloseEvent*)
+{
+    emit closed();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/ChildProcess.h"
+#include "platform/RecorderProtocol.h"
+#include "platform/WindowMessages.h"
+
+/// Records the screen with ffmpeg at the recorder bar's command, and ends the program when the bar
+/// is gone.
+class ScreenRecorder : public QObject
+{
+public:
+    ScreenRecorder();
+
+    /// False when another recorder runs already.
+    bool isListening() const { return m_window.handle() != platform::kNoWindow; }
+
+private:
+    void receive(const platform::WindowMessage& message);
+    void start();
+    void stop();
+    void detach();
+    void readProgress();
+    void finish();
+    void notify(platform::RecorderNotice notice, int percent = 0) const;
+
+    platform::MessageWindow m_window{platform::kRecorderTitle};
+    platform::WindowHandle m_bar = platform::kNoWindow;
+    platform::ChildProcess m_ffmpeg;
+    bool m_hasFrames = false;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/OfficeProtocol.h"
+
+#include <QObject>
+
+class CommandTable;
+class GraphicsView;
+class LongWork;
+class StoredPicture;
+
+/// Brings documents into the lesson: pictures, PDF files and slides as pages after the current one;
+/// texts, spreadsheets and HTML files as a web page on it. What fails is reported, and adds
+/// nothing.
+class Importer : public QObject
+{
+public:
+    explicit Importer(GraphicsView& view);
+
+    void addCommands(CommandTable& commands);
+
+    /// Chooses the import by the file's suffix.
+    void importPath(const QString& path);
+
+private:
+    using HtmlConversion = platform::OfficeStatus (*)(const QString&, const QString&);
+
+    void importFile(const QString& filter);
+
+    // These return what went wrong, or nothing.
+    QString importPicture(const QString& path);
+    QString importPdf(const QString& path);
+    QString importPpt(const QString& path);
+    QString importWord(const QString& path);
+    QString importExcel(const QString& path);
+    QString importHtml(const QString& path);
+    QString importAsHtml(const QString& path, HtmlConversion convert, const QString& noOffice);
+
+    void addPages(const std::vector<StoredPicture>& pictures, LongWork& work);
+
+    GraphicsView& m_view;
+};

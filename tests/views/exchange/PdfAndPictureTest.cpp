@@ -1,0 +1,220 @@
+#include "ExchangeFixture.h"
+
+#include "app/WhiteBoard.h"
+#include "foundation/widgets/LongWork.h"
+#include "pages/history/PageHistory.h"
+#include "pdflib/PdfLib.h"
+#include "support/Wait.h"
+#include "views/ToolSettings.h"
+#include "views/exchange/Exporter.h"
+#include "views/exchange/Importer.h"
+#include "views/lesson/LessonDocument.h"
+
+#include <QApplication>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTimer>
+
+namespace {
+
+/// Each page has its colour but for a bare strip at the bottom.
+QByteArray pdfOf(int pageCount, const QString& box = "595 842", int missingPages = 0)
+{
+    QString kids;
+    QString objects;
+    for (int index = 0; index < pageCount; ++index) {
+        const QColor color = colorOfPage(index % 13);
+        const QString content = QString("%1 %2 %3 rg 0 20 600 900 re f")
+                                    .arg(color.redF())
+                                    .arg(color.greenF())
+                                    .arg(color.blueF());
+        const int number = 3 + 2 * index;
+        kids += QString("%1 0 R ").arg(number);
+        objects += QString("%1 0 obj <</Type/Page/Parent 2 0 R/MediaBox[0 0 %2]/Contents %3 0 R>> "
+                           "endobj\n%3 0 obj <</Length %4>> stream\n%5\nendstream endobj\n")
+                       .arg(number)
+                       .arg(box)
+                       .arg(number + 1)
+                       .arg(content.size())
+                       .arg(content);
+    }
+    return ("%PDF-1.4\n1 0 obj <</Type/Catalog/Pages 2 0 R>> endobj\n2 0 obj <</Type/Pages/Count "
+            + QString::number(pageCount + missingPages) + "/Kids[" + kids + "]>> endobj\n" + objects
+            + "trailer <</Root 1 0 R>>\n%%EOF\n")
+        .toLatin1();
+}
+
+using ImportTest = ExchangeFixture;
+using ExportTest = ExchangeFixture;
+
+TEST_F(ImportTest, PdfPagesFollowTheCurrentPageInOrder)
+{
+    makeColoredPages(4);
+    lesson().gotoPage(1);
+    PageScene* third = lesson().pages().at(2);
+
+    run(ActionId::Import, fileWith(awkward(".PDF"), pdfOf(11, "595.3 841.9")));
+
+    ASSERT_EQ(lesson().pageCount(), 15);
+    EXPECT_EQ(lesson().currentIndex(), 12);
+    EXPECT_EQ(lesson().pages().at(13), third);
+    for (int index = 0; index < 11; ++index)
+        EXPECT_TRUE(showsPage(backgroundOf(2 + index), index)) << index;
+    EXPECT_EQ(backgroundOf(2).size(), QSize(596, 842));
+    EXPECT_EQ(backgroundOf(2).pixelColor(300, 835), QColor(Qt::white));
+}
+
+TEST_F(ImportTest, VastPdfPageIsScaledDown)
+{
+    run(ActionId::Import, fileWith(awkward(".pdf"), pdfOf(1, "800000 100000")));
+    ASSERT_EQ(lesson().pageCount(), 2);
+    EXPECT_EQ(backgroundOf(1).size(), QSize(PdfLib::kMaxSide, PdfLib::kMaxSide / 8));
+}
+
+TEST_F(ImportTest, MissingPdfPageIsReportedAndNoLeftoverStandsInForIt)
+{
+    const QString leftovers = platform::privateTempFolder() + "/pdf";
+    ASSERT_TRUE(QDir().mkpath(leftovers) && view.grab().save(leftovers + "/img3.png"));
+
+    EXPECT_TRUE(runToFail(ActionId::Import, fileWith(awkward(".pdf"), pdfOf(2, "595 842", 1)))
+                    .startsWith("Page 3"));
+    EXPECT_EQ(lesson().pageCount(), 3);
+}
+
+TEST_F(ImportTest, WhatCannotBeReadIsReportedAndAddsNothing)
+{
+    const QString locked = folder.filePath("locked.pdf");
+    runProgram("mutool", {"clean", "-E", "aes-128", "-U", "secret", "-O", "secret",
+                          fileWith(folder.filePath("open.pdf"), pdfOf(1)), locked});
+
+    for (const QString& path :
+         {locked, fileWith(awkward(".pdf"), "no PDF"), fileWith(awkward(".png"), "no picture"),
+          fileWith(awkward(".gif"), "GIF89a")}) {
+        EXPECT_TRUE(runToFail(ActionId::Import, path).endsWith(path));
+        EXPECT_EQ(lesson().pageCount(), 1);
+    }
+}
+
+TEST_F(ImportTest, PictureBecomesAPageAndHtmlAnUndoableObject)
+{
+    QImage picture(300, 200, QImage::Format_RGB32);
+    picture.fill(colorOfPage(3));
+    for (const char* suffix : {".PNG", ".jpg", ".tiff"}) {
+        ASSERT_TRUE(picture.save(awkward(suffix)));
+        run(ActionId::Import, awkward(suffix));
+    }
+    ASSERT_EQ(lesson().pageCount(), 4);
+    EXPECT_TRUE(showsPage(backgroundOf(3), 3));
+
+    run(ActionId::Import, fileWith(awkward(".html"), "<p>Hello"));
+    ASSERT_EQ(page().objects().size(), 1);
+    EXPECT_EQ(page().objects().front()->rect(), QRectF(120, 20, 800, 600));
+    EXPECT_EQ(view.toolSettings().toolMode(), ToolMode::Select);
+    page().history().undo();
+    EXPECT_TRUE(page().objects().empty());
+}
+
+TEST_F(ExportTest, PictureShowsTheCurrentPageWithoutHandlesAndKeepsTheSelection)
+{
+    makeColoredPages(2);
+    draw();
+    run(ActionId::Export, awkward(".bmp"));
+    const QImage plain(awkward(".bmp"));
+    ASSERT_EQ(plain.size(), QSize(1920, 1080));
+    EXPECT_TRUE(showsPage(plain, 1));
+    EXPECT_NE(plain.pixelColor(300, 100), colorOfPage(1));
+
+    command(ActionId::Select);
+    page().objects().front()->setSelected(true);
+    run(ActionId::SaveAs, awkward(".PNG"));
+    EXPECT_TRUE(imagesMatch(QImage(awkward(".PNG"), "png"), plain));
+    EXPECT_TRUE(page().objects().front()->isSelected());
+
+    run(ActionId::Export, awkward(".jpg"));
+    EXPECT_TRUE(contentsOf(awkward(".jpg")).startsWith("\xFF\xD8"));
+    EXPECT_TRUE(view.document().hasUnsavedEdits());
+
+    run(ActionId::SaveAs, awkward(".iwb"));
+    EXPECT_EQ(view.document().filePath(), awkward(".iwb"));
+}
+
+TEST_F(ExportTest, PdfHasEveryPageInLessonOrder)
+{
+    makeColoredPages(10);
+    view.toolSettings().changePenWidth(20);
+    draw({100, 540}, {1800, 540});
+    run(ActionId::Export, awkward(".pdf"));
+
+    const QList<QImage> sheets = pagesOfPdf(awkward(".pdf"));
+    ASSERT_EQ(sheets.size(), 10);
+    for (int index = 0; index < 10; ++index)
+        EXPECT_TRUE(showsPage(sheets[index], index)) << index;
+    EXPECT_FALSE(imagesMatch(sheets[9], sheets[8], 40, 400)) << "the ink is missing";
+}
+
+TEST_F(ExportTest, PrintsTheCurrentPageAlone)
+{
+    makeColoredPages(3);
+    lesson().gotoPage(1);
+    dialogs.expect<QPrintDialog>([this](QPrintDialog& dialog) {
+        dialog.printer()->setOutputFileName(awkward(".pdf"));
+        dialog.done(QDialog::Accepted);
+    });
+    command(ActionId::Print);
+
+    const QList<QImage> sheets = pagesOfPdf(awkward(".pdf"));
+    ASSERT_EQ(sheets.size(), 1);
+    EXPECT_TRUE(showsPage(sheets[0], 1));
+}
+
+TEST_F(ExportTest, UnwritableTargetAndUnknownSuffixAreReported)
+{
+    for (const QString& path : {folder.filePath("gone/a.png"), folder.filePath("gone/a.pdf"),
+                                folder.filePath("gone/a.doc"), awkward(".gif")}) {
+        dialogs.expectMessage();
+        Exporter(view).exportTo(path);
+        EXPECT_TRUE(dialogs.isDone());
+        EXPECT_FALSE(QFile::exists(path));
+    }
+}
+
+TEST(LongImportTest, WindowPaintsButNothingChangesTheLesson)
+{
+    const QTemporaryDir folder;
+    WhiteBoard window;
+    window.showFullScreen();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30'000));
+    GraphicsView& view = *window.graphicsView();
+    PageScene& first = *view.currentPage();
+
+    bool interfered = false;
+    bool ranAfterwards = false;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        // The wait picture has to come up first.
+        if (!QApplication::activeModalWidget() || std::exchange(interfered, true))
+            return;
+        first.background().setBackgroundColor(Qt::red);
+        EXPECT_TRUE(waitFor([] { return screenshot().pixelColor(300, 300) == Qt::red; }));
+
+        runProgram("xdotool", {"mousemove", "300", "300", "mousedown", "1", "mousemove", "400",
+                               "400", "mouseup", "1"});
+        runProgram("wmctrl", {"-ic", QString::number(window.winId())});
+        constexpr qint64 kGreenPage = 8;
+        RemoteCommands(window).shortcut(kGreenPage);
+        LongWork::whenIdle(&window, [&] { ranAfterwards = !LongWork::isUnderWay(); });
+
+        first.background().setBackgroundColor(Qt::blue);
+        EXPECT_TRUE(waitFor([] { return screenshot().pixelColor(300, 300) == Qt::blue; }));
+    });
+    timer.start(0);
+    Importer(view).importPath(fileWith(folder.filePath("long.pdf"), pdfOf(20)));
+
+    EXPECT_TRUE(interfered);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(first.objects().empty());
+    EXPECT_EQ(view.lesson().pageCount(), 21);
+    EXPECT_TRUE(waitFor([&] { return ranAfterwards; }));
+}
+
+} // namespace
