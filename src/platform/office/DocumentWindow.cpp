@@ -44,7 +44,7 @@ int nativeMenuBarHeight(const Reference<awt::XWindow>& container)
 {
     const Reference<awt::XSystemDependentWindowPeer> peer(container, uno::UNO_QUERY);
     awt::SystemDependentXWindow handle;
-    if (!peer || !(peer->getWindowHandle({}, lang::SystemDependent::SYSTEM_XWINDOW) >>= handle)
+    if (!peer.is() || !(peer->getWindowHandle({}, lang::SystemDependent::SYSTEM_XWINDOW) >>= handle)
         || !handle.WindowHandle)
         return 0;
     return std::max(0,
@@ -54,12 +54,14 @@ int nativeMenuBarHeight(const Reference<awt::XWindow>& container)
 Reference<XAccessibleContext> findByRole(const Reference<XAccessible>& parent, sal_Int16 role)
 {
     constexpr int kMostChildren = 50; // beyond that they are cells or paragraphs, not windows
-    const Reference<XAccessibleContext> context = parent ? parent->getAccessibleContext() : nullptr;
-    if (!context || context->getAccessibleRole() == role)
+    const Reference<XAccessibleContext> context =
+        parent.is() ? parent->getAccessibleContext() : nullptr;
+    if (!context.is() || context->getAccessibleRole() == role)
         return context;
     const int count = int(std::min<sal_Int64>(context->getAccessibleChildCount(), kMostChildren));
     for (int i = 0; i < count; ++i) {
-        if (Reference<XAccessibleContext> found = findByRole(context->getAccessibleChild(i), role))
+        if (Reference<XAccessibleContext> found = findByRole(context->getAccessibleChild(i), role);
+            found.is())
             return found;
     }
     return {};
@@ -72,7 +74,7 @@ DocumentWindow documentWindowOf(const Reference<frame::XController>& controller,
     const Reference<frame::XFrame> frame = controller->getFrame();
     const Reference<XAccessibleContext> context =
         findByRole({frame->getComponentWindow(), UNO_QUERY_THROW}, role);
-    if (!context)
+    if (!context.is())
         throw uno::RuntimeException("The document is not shown in a view that takes pictures.");
     const Reference<XAccessibleComponent> component(context, UNO_QUERY_THROW);
     const awt::Point origin = component->getLocationOnScreen();

@@ -7,13 +7,14 @@
 #include <com/sun/star/accessibility/XAccessibleComponent.hpp>
 #include <com/sun/star/accessibility/XAccessibleTable.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
-#include <com/sun/star/drawing/XDrawPageSupplier.hpp>
+#include <com/sun/star/drawing/XDrawPagesSupplier.hpp>
 #include <com/sun/star/drawing/XDrawView.hpp>
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/lang/XMultiServiceFactory.hpp>
 #include <com/sun/star/lang/XServiceInfo.hpp>
 #include <com/sun/star/presentation/XPresentation2.hpp>
 #include <com/sun/star/presentation/XPresentationSupplier.hpp>
+#include <com/sun/star/sheet/XCellRangeAddressable.hpp>
 #include <com/sun/star/sheet/XSpreadsheetView.hpp>
 #include <com/sun/star/text/HoriOrientation.hpp>
 #include <com/sun/star/text/RelOrientation.hpp>
@@ -82,14 +83,12 @@ void addToPage(const Reference<XModel>& document, const Reference<drawing::XDraw
 void insertIntoPowerPoint(const Reference<XModel>& document, const Pictures& pictures)
 {
     const Reference<presentation::XPresentation2> show(
-        Reference<presentation::XPresentationSupplier>(document, UNO_QUERY_THROW)
-            ->getPresentation(),
-        UNO_QUERY_THROW);
+        as<presentation::XPresentationSupplier>(document)->getPresentation(), UNO_QUERY_THROW);
     Reference<drawing::XDrawPage> slide;
     QRectF onScreen;
     QRectF shown;
-    if (show->isRunning() && show->getController()
-        && (slide = show->getController()->getCurrentSlide())) {
+    if (show->isRunning() && show->getController().is()
+        && (slide = show->getController()->getCurrentSlide()).is()) {
         shown = QRectF(0, 0, getProperty<sal_Int32>(slide, "Width"),
                        getProperty<sal_Int32>(slide, "Height"));
         const QRectF screen(QPointF(), screenSize());
@@ -97,8 +96,7 @@ void insertIntoPowerPoint(const Reference<XModel>& document, const Pictures& pic
         onScreen.moveCenter(screen.center());
     } else {
         const Reference<frame::XController> controller = document->getCurrentController();
-        slide.set(Reference<drawing::XDrawView>(controller, UNO_QUERY_THROW)->getCurrentPage(),
-                  uno::UNO_SET_THROW);
+        slide.set(as<drawing::XDrawView>(controller)->getCurrentPage(), uno::UNO_SET_THROW);
         onScreen =
             documentWindowOf(controller, accessibility::AccessibleRole::DOCUMENT_PRESENTATION)
                 .onScreen;
@@ -126,15 +124,14 @@ void anchorInText(const Reference<XModel>& document, const Reference<drawing::XS
 {
     const Reference<frame::XController> controller = document->getCurrentController();
     const Reference<text::XTextRange> cursor(
-        Reference<text::XTextViewCursorSupplier>(controller, UNO_QUERY_THROW)->getViewCursor(),
-        UNO_QUERY_THROW);
+        as<text::XTextViewCursorSupplier>(controller)->getViewCursor(), UNO_QUERY_THROW);
     Reference<text::XTextRange> anchor =
-        Reference<text::XTextViewTextRangeSupplier>(controller, UNO_QUERY_THROW)
+        as<text::XTextViewTextRangeSupplier>(controller)
             ->createTextRangeByPixelPosition({pixel.x(), pixel.y()});
-    if (!anchor)
+    if (!anchor.is())
         anchor = cursor->getStart();
     // Writer puts a new shape on the cursor's page.
-    Reference<view::XSelectionSupplier>(controller, UNO_QUERY_THROW)->select(Any(anchor));
+    as<view::XSelectionSupplier>(controller)->select(Any(anchor));
 
     const Reference<XPropertySet> properties(shape, UNO_QUERY_THROW);
     properties->setPropertyValue("AnchorType", Any(text::TextContentAnchorType_AT_CHARACTER));
@@ -190,7 +187,7 @@ void insertIntoExcel(const Reference<XModel>& document, const Pictures& pictures
 {
     const Reference<frame::XController> controller = document->getCurrentController();
     const Reference<sheet::XSpreadsheet> sheet =
-        Reference<sheet::XSpreadsheetView>(controller, UNO_QUERY_THROW)->getActiveSheet();
+        as<sheet::XSpreadsheetView>(controller)->getActiveSheet();
     const DocumentWindow grid = documentWindowOf(controller, accessibility::AccessibleRole::TABLE);
     const Reference<XAccessibleComponent> gridArea(grid.accessible, UNO_QUERY_THROW);
     const Reference<accessibility::XAccessibleTable> table(grid.accessible, UNO_QUERY_THROW);
@@ -209,13 +206,12 @@ void insertIntoExcel(const Reference<XModel>& document, const Pictures& pictures
                                                    table->getAccessibleRow(index));
         const auto position = getProperty<awt::Point>(cell, "Position");
         const auto size = getProperty<awt::Size>(cell, "Size");
-        return mapped(inGrid,
-                      rectOf(Reference<XAccessibleComponent>(under, UNO_QUERY_THROW)->getBounds()),
+        return mapped(inGrid, rectOf(as<XAccessibleComponent>(under)->getBounds()),
                       QRect(position.X, position.Y, size.Width, size.Height));
     };
-    addToPage(document,
-              Reference<drawing::XDrawPageSupplier>(sheet, UNO_QUERY_THROW)->getDrawPage(),
-              pictures, toSheet);
+    const auto pages = as<drawing::XDrawPagesSupplier>(document)->getDrawPages();
+    const int sheetIndex = as<sheet::XCellRangeAddressable>(sheet)->getRangeAddress().Sheet;
+    addToPage(document, as<drawing::XDrawPage>(pages->getByIndex(sheetIndex)), pictures, toSheet);
 }
 
 constexpr std::pair<const char*, void (*)(const Reference<XModel>&, const Pictures&)> kPrograms[] =
@@ -243,8 +239,8 @@ bool insertPictures(const Reference<frame::XDesktop2>& desktop, const Pictures& 
     for (const auto& [service, insert] : kPrograms) {
         for (const Reference<XModel>& document : documents) {
             const Reference<lang::XServiceInfo> info(document, UNO_QUERY);
-            if (!info || !info->supportsService(toUno(service))
-                || !document->getCurrentController())
+            if (!info.is() || !info->supportsService(toUno(service))
+                || !document->getCurrentController().is())
                 continue;
             if (!pictures.empty())
                 insert(document, pictures);

@@ -31,7 +31,7 @@ Reference<XPresentation2> startShow(PrivateOffice& office, const QString& path)
     const auto show = as<XPresentation2>(
         as<css::presentation::XPresentationSupplier>(document)->getPresentation());
     show->start();
-    while (!show->isRunning() || !show->getController())
+    while (!show->isRunning() || !show->getController().is())
         QThread::msleep(50); // the request's time limit ends this
     return show;
 }
@@ -40,8 +40,8 @@ Reference<XPresentation2> startShow(PrivateOffice& office, const QString& path)
 Reference<XSlideShowController> controllerOf(const Reference<XPresentation2>& show)
 {
     const Reference<XSlideShowController> controller =
-        show && show->isRunning() ? show->getController() : nullptr;
-    if (!controller)
+        show.is() && show->isRunning() ? show->getController() : nullptr;
+    if (!controller.is())
         throw RequestFailure{OfficeStatus::Failed};
     return controller;
 }

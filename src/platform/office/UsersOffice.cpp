@@ -33,12 +33,12 @@ bool isRunning()
 OfficeContext attach(const QString& pipeName)
 {
     OfficeContext office = connectToOffice(pipeName);
-    if (office || !isRunning())
+    if (office.is() || !isRunning())
         return office;
     QProcess forwarder;
     forwarder.start("soffice", {"--nologo", "--nodefault", acceptArgument(pipeName)});
     forwarder.waitForFinished();
-    while (!(office = connectToOffice(pipeName)) && isRunning())
+    while (!(office = connectToOffice(pipeName)).is() && isRunning())
         QThread::msleep(50); // the request's time limit ends this
     return office;
 }
@@ -46,7 +46,7 @@ OfficeContext attach(const QString& pipeName)
 QJsonObject insert(const QJsonObject& arguments)
 {
     const OfficeContext office = attach(arguments["pipe"].toString());
-    if (!office)
+    if (!office.is())
         return {{"taken", false}};
 
     // All are read first, so that a bad one doesn't leave half of the ink in the document.
@@ -56,7 +56,7 @@ QJsonObject insert(const QJsonObject& arguments)
         const QJsonObject picture = entry.toObject();
         const auto graphic = provider->queryGraphic(
             properties({property("URL", fileUrl(picture["path"].toString()))}));
-        if (!graphic)
+        if (!graphic.is())
             throw css::uno::RuntimeException("A picture can not be read.");
         pictures.push_back({graphic, QRect(picture["x"].toInt(), picture["y"].toInt(),
                                            picture["width"].toInt(), picture["height"].toInt())});
