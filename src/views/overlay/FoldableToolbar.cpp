@@ -12,7 +12,6 @@
 namespace {
 constexpr int kHeight = 60;
 constexpr int kClickReach = 10;
-constexpr int kTitleTextId = 100;
 
 enum class Role { Tool, Command, Slide };
 
@@ -39,7 +38,7 @@ constexpr auto kStyle =
 } // namespace
 
 FoldableToolbar::FoldableToolbar(Buttons buttons, QWidget* parent)
-    : QWidget(parent), m_logo(new QLabel(this)), m_row(new ToolbarEx(this, kTitleTextId)),
+    : QWidget(parent), m_logo(new QLabel(this)), m_row(new ToolbarEx(this)),
       m_expandedWidth(buttons == Buttons::Drawing ? 400 : 512)
 {
     setStyleSheet(kStyle);

@@ -134,10 +134,14 @@ TEST(SplitScreenTest, BothHalvesAreWrittenOnAtOnceAndEitherClosesIt)
     right.actionClicked(ActionId::Highlighter);
 
     const auto touch = [&] { return QTest::touchEvent(screen.windowHandle(), Fingers::device()); };
-    touch().press(0, {800, 100}).press(1, {1100, 100});
+    touch()
+        .press(0, {800, 100}, screen.windowHandle())
+        .press(1, {1100, 100}, screen.windowHandle());
     for (int y = 140; y <= 500; y += 40)
-        touch().move(0, {800, y}).move(1, {1100, y});
-    touch().release(0, {800, 500}).release(1, {1100, 500});
+        touch().move(0, {800, y}, screen.windowHandle()).move(1, {1100, y}, screen.windowHandle());
+    touch()
+        .release(0, {800, 500}, screen.windowHandle())
+        .release(1, {1100, 500}, screen.windowHandle());
 
     ASSERT_THAT(left.currentPage()->objects(), SizeIs(1));
     ASSERT_THAT(right.currentPage()->objects(), SizeIs(1));
