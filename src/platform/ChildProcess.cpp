@@ -2,9 +2,6 @@
 
 #include "platform/Launcher.h"
 
-#include <csignal>
-#include <sys/prctl.h>
-
 namespace platform {
 
 ChildProcess::~ChildProcess()
@@ -22,11 +19,6 @@ bool ChildProcess::launch(const QString& program, const QStringList& arguments)
         return false;
     start(path, arguments);
     return waitForStarted();
-}
-
-void ChildProcess::setupChildProcess()
-{
-    prctl(PR_SET_PDEATHSIG, SIGTERM);
 }
 
 } // namespace platform
