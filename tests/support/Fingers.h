@@ -51,7 +51,9 @@ private:
     void send(const Places& places, const QList<int>& lifted)
     {
         QWidget* viewport = m_view.viewport();
-        auto event = QTest::touchEvent(viewport, device());
+        // To the window: for any other widget Qt asks the display what lies under the finger, and
+        // that may still be a dialog which has just closed.
+        auto event = QTest::touchEvent(m_view.window(), device());
         Places all = m_down;
         all.insert(places);
         for (auto finger = all.cbegin(); finger != all.cend(); ++finger) {
