@@ -8,7 +8,7 @@ namespace {
 const QSet<int> kNoBoardCommand = {int(ActionId::AlignMenu), int(ActionId::LayerMenu),
                                    int(ActionId::CombineMenu), int(ActionId::Screenshot)};
 
-// Commands that the list leaves out, since no tool bar shows them.
+// Commands of menus, bars and keys that the list doesn't name.
 constexpr ActionId kUnlisted[] = {
     ActionId::ResetPan,         ActionId::EditAnimation,  ActionId::InsertImagePage,
     ActionId::IdleTool,         ActionId::ReplayPause,    ActionId::ReplayStop,
