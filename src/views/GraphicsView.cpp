@@ -26,6 +26,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QTextDocument>
 
 namespace {
 ActionId commandOf(const QKeyEvent& key)
@@ -127,8 +128,10 @@ void GraphicsView::closeMagnifier()
 
 void GraphicsView::handInText(const QString& text)
 {
+    // Another program sends plain text, so markup in it stays characters.
     if (!text.isEmpty() && !m_textEntry->appendText(text))
-        currentPage()->editor().addText(text, mapToScene(QPoint(300, 200) - pos()));
+        currentPage()->editor().addText(Qt::convertFromPlainText(text),
+                                        mapToScene(QPoint(300, 200) - pos()));
 }
 
 bool GraphicsView::viewportEvent(QEvent* event)

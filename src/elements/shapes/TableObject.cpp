@@ -10,7 +10,6 @@ using Axis = TableGrid::Axis;
 
 constexpr int kMaxDrawnCells = 20000; // more than fill the largest screen
 constexpr int kTextInset = 5;
-constexpr int kFontPointSize = 12;
 constexpr QRgb kSelectedCellColor = qRgba(255, 0, 0, 30);
 
 QPen linePen(const QColor& color, int width)
@@ -273,7 +272,7 @@ void TableObject::paint(QPainter* painter, const QStyleOptionGraphicsItem* optio
 {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->setFont(QFont("Tahoma", kFontPointSize));
+    painter->setFont(QFont("Tahoma", kTextPointSize));
     painter->setPen(m_editMode ? linePen(Qt::blue, 2) : linePen(m_color, 1));
     painter->setBrush(Qt::NoBrush);
     if (!m_finished || cells().isEmpty())

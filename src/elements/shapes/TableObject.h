@@ -10,6 +10,9 @@ class TableObject : public BoxObject
     Q_OBJECT
 
 public:
+    /// Of the cells' text, and so of the editor that is laid over a cell.
+    static constexpr int kTextPointSize = 12;
+
     explicit TableObject(QGraphicsItem* parent = nullptr);
 
     const QVector<TableCell>& cells() const { return m_grid.cells(); }

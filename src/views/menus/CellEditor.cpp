@@ -10,6 +10,9 @@ CellEditor::CellEditor(GraphicsView& view) : QTextEdit(&view), m_view(view)
 {
     hide();
     setAcceptRichText(false);
+    QFont cellFont = font();
+    cellFont.setPointSize(TableObject::kTextPointSize);
+    setFont(cellFont);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     connect(&view.lesson(), &Lesson::pageJoined, this, [this](PageScene* page) {

@@ -115,6 +115,15 @@ TEST_F(TextWindowTest, WindowLetsGoOfATextThatIsDeleted)
     EXPECT_TRUE(page().objects().isEmpty());
 }
 
+TEST_F(TextWindowTest, TextFromAnotherProgramLandsOnTheBoardAsItWasSent)
+{
+    view.handInText("x < y && y < z\nso x < z");
+    ASSERT_EQ(page().objects().size(), 1);
+    EXPECT_EQ(lastText()->document()->toPlainText(), "x < y && y < z\nso x < z");
+    command(ActionId::Undo);
+    EXPECT_TRUE(page().objects().isEmpty());
+}
+
 TEST_F(TextWindowTest, SavingTakesTheTextThatIsStillInTheWindow)
 {
     command(ActionId::InsertText);

@@ -130,6 +130,7 @@ TEST_F(ContextMenusTest, TypedCellTextIsNeverLeftInTheEditor)
         QTest::keyClicks(editor, word);
         QTest::keyClick(editor, Qt::Key_Up);
         ASSERT_TRUE(editor->isVisible()) << word;
+        EXPECT_EQ(QFontInfo(editor->currentFont()).pointSize(), TableObject::kTextPointSize);
         ending();
         EXPECT_EQ(table->cells().first().text, word);
         EXPECT_FALSE(editor->isVisible());
