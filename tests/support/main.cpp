@@ -30,14 +30,6 @@ void usePrivateFolders(const QDir& root)
 
 } // namespace
 
-#ifdef __SANITIZE_ADDRESS__
-// An OpenGL driver that has been unloaded can't be recognised by leaks.supp.
-extern "C" int dlclose(void*)
-{
-    return 0;
-}
-#endif
-
 int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);

@@ -126,7 +126,9 @@ void AttributeLib::updateFromPage()
     const QPen pen = page.gridPen();
     m_colorButton->setIcon(colorIcon(page.backgroundColor(), kSwatchSide, kSwatchSide));
     m_gridColorButton->setIcon(colorIcon(pen.color(), kSwatchSide, kSwatchSide));
-    (pen.style() == Qt::DotLine ? m_dotRadio : m_solidRadio)->setChecked(true);
+    // A style that the panel doesn't offer, from a lesson made elsewhere, marks neither.
+    if (pen.style() == Qt::SolidLine || pen.style() == Qt::DotLine)
+        (pen.style() == Qt::DotLine ? m_dotRadio : m_solidRadio)->setChecked(true);
     m_gridGroup->setChecked(page.isGridVisible());
     m_widthSlider->setValue(int(page.gridWidth()));
     m_heightSlider->setValue(int(page.gridHeight()));

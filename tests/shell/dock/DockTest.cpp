@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTreeView>
@@ -82,6 +83,17 @@ TEST_F(DockTest, AttributesActOnTheCurrentPageAndACancelledColourChangesNothing)
     EXPECT_FALSE(grid->isChecked());
     command(ActionId::PreviousPage);
     EXPECT_EQ(alpha->currentText(), "30 %");
+
+    auto* dotted = panel->findChildren<QRadioButton*>().last();
+    dotted->click();
+    EXPECT_EQ(background.gridPen().style(), Qt::DotLine);
+    command(ActionId::NextPage);
+    QPen dashed = page().background().gridPen();
+    dashed.setStyle(Qt::DashLine);
+    page().background().setGridPen(dashed);
+    command(ActionId::PreviousPage);
+    command(ActionId::NextPage);
+    EXPECT_TRUE(dotted->isChecked()); // a style it doesn't offer is no reason to claim solid
 }
 
 TEST_F(DockTest, LibraryListsAnAddedFolderAndHandsPresentationsToTheLecture)
