@@ -1,5 +1,6 @@
 #include "Samples.h"
 #include "elements/strokes/IntelligenceCurve.h"
+#include "elements/strokes/MaobiCurve.h"
 #include "elements/strokes/ObjectCurve.h"
 
 namespace {
@@ -10,6 +11,22 @@ TEST(StrokeStylesTest, BrushPointsUnpackWhereTheyWereOrAtThePagesEdge)
     EXPECT_EQ(unpackPoint(packPoint({-3, 30}, 6)), QPointF(0, 30));
     EXPECT_EQ(packedWidthX(packPoint({-3, 1e6}, 6)), 6);
     EXPECT_EQ(packedWidthY(packPoint({-3, 1e6}, 6)), 6);
+}
+
+TEST(StrokeStylesTest, BrushOfAStoredLogIsNoWiderThanTheWidestBrush)
+{
+    constexpr int kWidest = 1000;
+    const auto rectThrough = [](const QList<QPointF>& points) {
+        MaobiCurve stroke;
+        for (const QPointF& point : points)
+            stroke.addPoint(point);
+        stroke.finish();
+        return stroke.rect();
+    };
+    const QRectF widest = rectThrough({packPoint({16, 16}, kWidest), packPoint({32, 16}, kWidest)});
+    // Width 5000 is packed in, which no brush makes but a record can hold.
+    const QRectF stored = rectThrough({{5000e5 + 16, 1000e5 + 16}, {5000e5 + 32, 1000e5 + 16}});
+    EXPECT_EQ(stored.size(), widest.size());
 }
 
 TEST(StrokeStylesTest, StampsKeepTheirPitchAndAFarPointAsksForNoMillions)

@@ -27,12 +27,12 @@ struct Fields
     QDataStream out{&bytes, QIODevice::WriteOnly};
 };
 
-QByteArray blankLesson(double width, double height, int pages)
+QByteArray blankLesson(double width, double height, int pages, int logCount = 0)
 {
     Fields file;
     file.out << kStamp << width << height << pages;
     for (int id = 1; id <= pages; ++id)
-        file.out << kStamp << QColor(Qt::white) << QPixmap() << id << 0 << 0 << 0 << 0;
+        file.out << kStamp << QColor(Qt::white) << QPixmap() << id << 0 << 0 << 0 << logCount;
     return file.bytes;
 }
 
@@ -124,7 +124,8 @@ TEST_F(LessonFileTest, DamagedFileLeavesTheOpenLessonAlone)
 
     for (const QByteArray& bad :
          {QByteArray(), QByteArray("not a lesson at all"), good.left(30), good.chopped(1),
-          blankLesson(0, 1078, 1), blankLesson(1e8, 1e8, 1), blankLesson(1918, 1078, -1)}) {
+          blankLesson(0, 1078, 1), blankLesson(1e8, 1e8, 1), blankLesson(1918, 1078, -1),
+          blankLesson(1918, 1078, 1, -1)}) {
         dialogs.expectMessage();
         EXPECT_FALSE(open(bad));
         EXPECT_EQ(dialogs.messages().last(), kDamaged);

@@ -20,6 +20,12 @@ int widthOf(double packed)
     return int(packed / kWidthUnit);
 }
 
+// A record may pack in any width, and the brush is to be no wider than any other pen.
+int brushWidthOf(double packed)
+{
+    return std::clamp(widthOf(packed), 0, kMaxWidth);
+}
+
 double unpack(double packed)
 {
     return float(packed - widthOf(packed) * kWidthUnit);
@@ -43,10 +49,10 @@ QPointF unpackPoint(const QPointF& packed)
 
 int packedWidthX(const QPointF& packed)
 {
-    return widthOf(packed.x());
+    return brushWidthOf(packed.x());
 }
 
 int packedWidthY(const QPointF& packed)
 {
-    return widthOf(packed.y());
+    return brushWidthOf(packed.y());
 }

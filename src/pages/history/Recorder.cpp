@@ -34,7 +34,7 @@ void Recorder::write(RecordWriter& out) const
 
 void Recorder::read(RecordReader& in)
 {
-    for (int left = in.read<int>(); left > 0; --left) {
+    for (int left = in.readCount(); left > 0; --left) {
         CommandPtr command = createCommand(in.read<QString>());
         if (!in.require(command != nullptr))
             return;
