@@ -7,6 +7,7 @@
 #include <QDirIterator>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -113,6 +114,7 @@ protected:
         const QString command = installed("bin/tabulo");
         if (!isRoot())
             return RunningTabulo(command, arguments, environment, home());
+        shareLeakSuppressions(environment);
         return RunningTabulo(
             "setpriv",
             QStringList{"--reuid=nobody", "--regid=nogroup", "--clear-groups", command} + arguments,
@@ -128,6 +130,22 @@ protected:
     }
 
 private:
+    /// The leak checker of a sanitizer build reads its suppressions as the user that the program
+    /// runs as, who may not reach the source tree.
+    void shareLeakSuppressions(QProcessEnvironment& environment) const
+    {
+        static const QRegularExpression file("suppressions='([^']*)'");
+        QString options = environment.value("LSAN_OPTIONS");
+        const QRegularExpressionMatch found = file.match(options);
+        if (!found.hasMatch())
+            return;
+        const QString copy = homeFile("leaks.supp");
+        QFile::remove(copy);
+        EXPECT_TRUE(QFile::copy(found.captured(1), copy));
+        environment.insert("LSAN_OPTIONS",
+                           options.replace(found.capturedStart(1), found.capturedLength(1), copy));
+    }
+
     /// The user that Tabulo runs as has to reach its program and home through the test's folders,
     /// which are closed to others.
     void letOthersThrough(QString folder)
