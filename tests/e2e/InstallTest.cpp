@@ -221,19 +221,24 @@ TEST_F(InstallTest, DesktopOpensLessonsWithTabuloAndStartsPaginorAtLogin)
     }
     EXPECT_EQ(QImage(installed("share/icons/hicolor/48x48/apps/tabulo.png")).size(), QSize(48, 48));
 
+    const auto gio = [this](const QStringList& arguments) {
+        QProcess process;
+        process.setProcessEnvironment(desktopEnvironment());
+        process.start("gio", arguments);
+        EXPECT_TRUE(process.waitForFinished());
+        return process.readAllStandardOutput().toStdString();
+    };
     // A lesson is known by its name, and without one by the stamp at its head.
-    const QByteArray stamp = QByteArray::fromHex("0133a0d6");
-    for (const char* name : {"lesson.iwb", "lesson"}) {
-        QProcess gio;
-        gio.setProcessEnvironment(desktopEnvironment());
-        gio.start("gio", {"info", "--attributes=standard::content-type",
-                          fileWith(scratchFile(name), stamp + QByteArray(64, '\0'))});
-        ASSERT_TRUE(gio.waitForFinished());
-        EXPECT_THAT(gio.readAllStandardOutput().toStdString(), HasSubstr(kLessonType)) << name;
+    const QByteArray padding(64, '\0');
+    const std::pair<const char*, QByteArray> lessons[] = {
+        {"lesson.iwb", padding},
+        {"lesson", QByteArray::fromHex("0133a0d6") + padding},
+    };
+    for (const auto& [name, bytes] : lessons) {
+        const QString file = fileWith(scratchFile(name), bytes);
+        EXPECT_THAT(gio({"info", "--attributes=standard::content-type", file}),
+                    HasSubstr(kLessonType))
+            << name;
     }
-    QProcess gio;
-    gio.setProcessEnvironment(desktopEnvironment());
-    gio.start("gio", {"mime", kLessonType});
-    ASSERT_TRUE(gio.waitForFinished());
-    EXPECT_THAT(gio.readAllStandardOutput().toStdString(), HasSubstr("tabulo.desktop"));
+    EXPECT_THAT(gio({"mime", kLessonType}), HasSubstr("tabulo.desktop"));
 }
