@@ -17,7 +17,6 @@
 #include <random>
 #include <thread>
 
-using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::UnorderedElementsAre;
 
@@ -223,7 +222,18 @@ TEST_F(LessonSafetyTest, SaveEndedAtAnyMomentLeavesTheOldLessonOrTheNewOneWhole)
         (bytes == oldBytes ? oldLessons : newLessons)++;
         killedAfterTheNewOne += killed && bytes == newBytes;
         EXPECT_EQ(readLessonFile(target).error, "");
-        ASSERT_THAT(entriesOf(folder.filePath("class")), ElementsAre("lesson.iwb"));
+
+        // The new lesson is written to a file without a name, which a kill takes away. Only in
+        // the few microseconds between naming it and putting it in the old one's place may a
+        // kill leave it whole beside the old one.
+        QStringList others = entriesOf(folder.filePath("class"));
+        ASSERT_TRUE(others.removeOne("lesson.iwb"));
+        for (const QString& name : qAsConst(others)) {
+            const QString path = folder.filePath("class/" + name);
+            EXPECT_THAT(name.toStdString(), testing::StartsWith("lesson.iwb."));
+            EXPECT_TRUE(bytes == oldBytes && contentsOf(path) == newBytes);
+            QFile::remove(path);
+        }
     }
     // Otherwise the kills have missed the moment at which the new lesson takes the old one's place.
     EXPECT_GT(oldLessons, 0);
