@@ -48,15 +48,13 @@ QStringList entriesOf(const QString& folder)
                                   | QDir::NoDotAndDotDot);
 }
 
-/// lesson_saver of the program folder, which says "saving" and "saved" around its save.
+/// lesson_saver of the program folder, which says "saving" and "saved" around its save, and then
+/// waits for its end.
 class Saver
 {
 public:
     Saver(const QString& from, const QString& to)
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(appDir() + "/lesson_saver", {from, to});
     }
@@ -75,8 +73,15 @@ public:
         return m_process.readLine().trimmed() == line;
     }
 
-    /// Whether it was still running, and so was ended in the middle of its work.
-    bool kill()
+    [[nodiscard]] bool ends()
+    {
+        m_process.closeWriteChannel();
+        return m_process.waitForFinished(30'000) && m_process.exitStatus() == QProcess::NormalExit
+               && m_process.exitCode() == 0;
+    }
+
+    /// Whether it was still running, rather than ended by a failure.
+    [[nodiscard]] bool kill()
     {
         m_process.kill();
         m_process.waitForFinished();
@@ -174,7 +179,7 @@ TEST_F(LessonSafetyTest, SaveEndedAtAnyMomentLeavesTheOldLessonOrTheNewOneWhole)
 {
     constexpr int kKills = 100;
     // Kills are spread evenly from the start of the save to somewhat beyond its end.
-    constexpr double kBeyondTheEnd = 1.3;
+    constexpr double kBeyondTheEnd = 1.25;
 
     writeLongLesson();
     const QByteArray oldBytes = contentsOf(lessonFile("old.iwb"));
@@ -187,10 +192,10 @@ TEST_F(LessonSafetyTest, SaveEndedAtAnyMomentLeavesTheOldLessonOrTheNewOneWhole)
         fileWith(target, oldBytes);
     };
 
-    // How long a save takes from the child's "saving" to its "saved".
+    // The time from the child's "saving" to its "saved", as it mostly is.
     std::vector<qint64> durations;
     QByteArray newBytes;
-    for (int run = 0; run < 3; ++run) {
+    for (int run = 0; run < 5; ++run) {
         restoreOldLesson();
         Saver saver(newLesson, target);
         ASSERT_TRUE(saver.says("saving"));
@@ -198,16 +203,17 @@ TEST_F(LessonSafetyTest, SaveEndedAtAnyMomentLeavesTheOldLessonOrTheNewOneWhole)
         timer.start();
         ASSERT_TRUE(saver.says("saved"));
         durations.push_back(timer.nsecsElapsed() / 1000);
+        ASSERT_TRUE(saver.ends());
         newBytes = contentsOf(target);
     }
-    std::sort(durations.begin(), durations.end());
-    const double saveMicroseconds = durations[1];
+    std::nth_element(durations.begin(), durations.begin() + 2, durations.end());
+    const qint64 saveMicroseconds = durations[2];
     ASSERT_GT(newBytes.size(), 5'000'000);
     ASSERT_NE(newBytes, oldBytes);
 
     std::mt19937 random(20260726);
     std::uniform_real_distribution<double> moment(0, kBeyondTheEnd);
-    int oldLessons = 0, newLessons = 0, killedAfterTheNewOne = 0;
+    int oldLessons = 0, newLessons = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         restoreOldLesson();
@@ -215,12 +221,11 @@ TEST_F(LessonSafetyTest, SaveEndedAtAnyMomentLeavesTheOldLessonOrTheNewOneWhole)
         ASSERT_TRUE(saver.says("saving"));
         std::this_thread::sleep_for(
             std::chrono::microseconds(qint64(moment(random) * saveMicroseconds)));
-        const bool killed = saver.kill();
+        ASSERT_TRUE(saver.kill());
 
         const QByteArray bytes = contentsOf(target);
         ASSERT_TRUE(bytes == oldBytes || bytes == newBytes) << bytes.size() << " bytes";
         (bytes == oldBytes ? oldLessons : newLessons)++;
-        killedAfterTheNewOne += killed && bytes == newBytes;
         EXPECT_EQ(readLessonFile(target).error, "");
 
         // The new lesson is written to a file without a name, which a kill takes away. Only in
@@ -237,8 +242,7 @@ TEST_F(LessonSafetyTest, SaveEndedAtAnyMomentLeavesTheOldLessonOrTheNewOneWhole)
     }
     // Otherwise the kills have missed the moment at which the new lesson takes the old one's place.
     EXPECT_GT(oldLessons, 0);
-    EXPECT_GT(killedAfterTheNewOne, 0);
-    EXPECT_EQ(oldLessons + newLessons, kKills);
+    EXPECT_GT(newLessons, 0);
 }
 
 TEST_F(LessonSafetyTest, SaveOntoAFullDiskIsReportedAndLeavesTheOldLessonWhole)

@@ -1,6 +1,7 @@
 // Usage: lesson_saver FROM TO
 // Opens the lesson FROM, prints "saving", saves it as TO and prints "saved". Tests end it at a
-// moment of their choosing, as a power cut or a crash would end the board.
+// moment of their choosing, as a power cut or a crash would end the board; so that it is still
+// there to be ended after its save, it waits for the end of its input.
 
 #include "foundation/Folders.h"
 #include "pages/PageScene.h"
@@ -47,5 +48,7 @@ int main(int argc, char** argv)
         return 1;
     }
     say("saved");
+    while (std::getchar() != EOF) {
+    }
     return 0;
 }
