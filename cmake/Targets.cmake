@@ -1,7 +1,9 @@
 # How a folder becomes a library, a program or a set of tests.
 
-# The program folder: the programs and their data lie side by side in it.
+# The program folder: the programs and their data lie side by side in it. It is installed whole
+# as TABULO_INSTALL_DIR, less the tests and benchmarks.
 set(TABULO_PROGRAM_DIR ${PROJECT_BINARY_DIR}/bin)
+set(TABULO_INSTALL_DIR lib/tabulo)
 
 # The sources in the current folder and in the given sub-folders.
 function(tabulo_sources result)
@@ -54,4 +56,5 @@ function(tabulo_module name)
         LIBRARY_OUTPUT_DIRECTORY ${TABULO_PROGRAM_DIR}
     )
     add_dependencies(tabulo_platform ${name})
+    install(TARGETS ${name} LIBRARY DESTINATION ${TABULO_INSTALL_DIR})
 endfunction()

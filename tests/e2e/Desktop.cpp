@@ -42,6 +42,20 @@ void drag(const QPolygon& path)
                        << "1");
 }
 
+void tap(QPoint point)
+{
+    drag(QVector{point});
+}
+
+bool writeAt(QPoint middle)
+{
+    QPolygon path;
+    for (int dx = -100; dx <= 100; dx += 10)
+        path << middle + QPoint(dx, 0);
+    drag(path);
+    return shows(Qt::black, middle);
+}
+
 void press(const QString& keys)
 {
     sendInput({"key", keys});

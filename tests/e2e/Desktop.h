@@ -11,6 +11,9 @@ namespace desktop {
 QString run(const QString& tool, const QStringList& arguments);
 
 void drag(const QPolygon& path);
+void tap(QPoint point);
+/// Draws a level stroke through `middle`, and waits for its ink.
+[[nodiscard]] bool writeAt(QPoint middle);
 /// `keys` as xdotool names them: "Return", "ctrl+a".
 void press(const QString& keys);
 void type(const QString& text);

@@ -11,15 +11,7 @@
 
 namespace {
 
-/// Draws a level stroke through `middle`, and waits for its ink.
-bool writeAt(QPoint middle)
-{
-    QPolygon path;
-    for (int dx = -100; dx <= 100; dx += 10)
-        path << middle + QPoint(dx, 0);
-    desktop::drag(path);
-    return desktop::shows(Qt::black, middle);
-}
+using desktop::writeAt;
 
 /// A blue page from a 1280 x 720 screen, with a red stroke from (1100, 300) to (1200, 300).
 void writeSmallScreenLesson(const QString& path)

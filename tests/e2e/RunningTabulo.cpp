@@ -5,11 +5,18 @@
 #include "support/Wait.h"
 
 RunningTabulo::RunningTabulo(const Installation& installation, const QStringList& arguments)
+    : RunningTabulo(installation.programFile("tabulo"), arguments, installation.environment(),
+                    installation.home())
 {
-    m_process.setProcessEnvironment(installation.environment());
-    m_process.setWorkingDirectory(installation.home());
+}
+
+RunningTabulo::RunningTabulo(const QString& program, const QStringList& arguments,
+                             const QProcessEnvironment& environment, const QString& folder)
+{
+    m_process.setProcessEnvironment(environment);
+    m_process.setWorkingDirectory(folder);
     m_process.setProcessChannelMode(QProcess::ForwardedChannels);
-    m_process.start(installation.programFile("tabulo"), arguments);
+    m_process.start(program, arguments);
 }
 
 RunningTabulo::~RunningTabulo()

@@ -13,6 +13,9 @@ public:
     static constexpr QRgb kBoardColor = qRgb(22, 84, 69);
 
     explicit RunningTabulo(const Installation& installation, const QStringList& arguments = {});
+    /// `program` may also be a tool that starts Tabulo in its own place, such as setpriv.
+    RunningTabulo(const QString& program, const QStringList& arguments,
+                  const QProcessEnvironment& environment, const QString& folder);
     ~RunningTabulo();
 
     /// The board is up and has the keyboard.

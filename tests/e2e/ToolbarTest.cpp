@@ -9,10 +9,7 @@ namespace {
 constexpr QPoint kPenButton{810, 1040};
 constexpr QPoint kRedSwatch{624, 658};
 
-void tap(QPoint point)
-{
-    desktop::drag(QVector{point});
-}
+using desktop::tap;
 
 void strokeThrough(QPoint middle)
 {

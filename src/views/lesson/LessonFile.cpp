@@ -23,6 +23,19 @@ LessonContent failure(const QString& reason)
 {
     return {{}, {}, reason.isEmpty() ? "The current file has been destroyed" : reason};
 }
+
+/// Why writing `file` failed. When a full disk takes only part of a write, Qt drops the reason,
+/// and writing once more gives it; what has been written is discarded anyway.
+QString writeFailure(QSaveFile& file)
+{
+    QFile again;
+    if (file.isOpen()
+        && again.open(file.handle(), QIODevice::WriteOnly | QIODevice::Unbuffered,
+                      QFileDevice::DontCloseHandle)
+        && again.write(QByteArray(1, '\0')) != 1)
+        return again.errorString();
+    return file.errorString();
+}
 } // namespace
 
 LessonContent readLessonFile(const QString& path)
@@ -57,7 +70,7 @@ QString writeLessonFile(const QString& path, const QSizeF& viewSize, const QList
     // meets a full disk.
     if (out.ok() && file.flush() && file.commit())
         return {};
-    return out.reason().isEmpty() ? path + ": " + file.errorString() : out.reason();
+    return out.reason().isEmpty() ? path + ": " + writeFailure(file) : out.reason();
 }
 
 bool isLessonPath(const QString& path)
