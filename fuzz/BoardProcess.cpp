@@ -60,6 +60,7 @@ void startBoardProcess()
 
 QString scratchFileWith(const QByteArray& bytes, const QString& name)
 {
+    QDir().mkpath(tempPath());
     const QString path = tempPath() + name;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
@@ -68,4 +69,9 @@ QString scratchFileWith(const QByteArray& bytes, const QString& name)
         std::abort();
     }
     return path;
+}
+
+void clearScratch()
+{
+    QDir(tempPath()).removeRecursively();
 }

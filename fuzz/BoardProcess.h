@@ -10,3 +10,7 @@ void startBoardProcess();
 
 /// Writes the bytes into a scratch file of the process, for readers that take a path.
 QString scratchFileWith(const QByteArray& bytes, const QString& name);
+
+/// Removes what the last input left in the temp folder: files that records carry are unpacked
+/// there, and millions of inputs would fill the disk.
+void clearScratch();

@@ -16,5 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     // A copy, so that a reader which keeps the bytes keeps its own.
     fuzzOne(QByteArray(reinterpret_cast<const char*>(data), int(size)));
+    clearScratch();
     return 0;
 }

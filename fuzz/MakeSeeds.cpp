@@ -8,7 +8,7 @@
 #include "DatagramScript.h"
 
 #include "elements/Samples.h"
-#include "foundation/records/FileVersion.h"
+#include "foundation/records/EmbeddedFile.h"
 #include "net/Fragments.h"
 #include "net/classroom/ClassroomProtocol.h"
 #include "net/phone/PhoneProtocol.h"
@@ -101,6 +101,12 @@ void recordSeeds()
         seed("record", QString("object-%1").arg(++n, 2, 10, QChar('0')),
              ClassroomObject + recordOf([&](RecordWriter& out) { writeObject(out, *object); }));
     }
+    // A linked file travels inside the record.
+    const Object linked = sampleLine(LineKind::Straight);
+    linked->setLinker(scratchFileWith("Bring a ruler.\n", "notes.txt"), FileOrigin::Teacher);
+    seed("record", "linked-file",
+         ClassroomObject + recordOf([&](RecordWriter& out) { writeObject(out, *linked); }));
+
     std::vector<Object> few;
     few.push_back(sampleStroke(ObjectType::SoftCurve));
     few.push_back(sampleLine(LineKind::Arrow));

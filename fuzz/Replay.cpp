@@ -56,6 +56,7 @@ int main(int argc, char** argv)
         }
         const bool sound = path.endsWith(".sound");
         const bool taken = fuzzOne(file.readAll());
+        clearScratch();
         if (taken == sound) {
             ++passed;
         } else {
