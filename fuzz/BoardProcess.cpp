@@ -37,7 +37,7 @@ void startBoardProcess()
     // Keep what the inputs provoke out of the fuzzer's output.
     qputenv("QT_LOGGING_RULES", "*.debug=false;*.warning=false");
 
-    static QTemporaryDir root;
+    static QTemporaryDir root(QDir::tempPath() + "/tabulo-fuzz-XXXXXX");
     if (!root.isValid()) {
         std::fprintf(stderr, "no temp folder: %s\n", qPrintable(root.errorString()));
         std::abort();
