@@ -35,6 +35,12 @@ namespace {
 constexpr qint64 kHeaderSize = 6;
 constexpr int kMaxNameLength = 255;
 constexpr int kMaxMaterials = 256;
+// Further out, the box around the model would overflow, and the model would be scaled to nothing.
+constexpr float kMaxCoordinate = 1e9;
+// What each entry of a list takes in the file.
+constexpr qint64 kVertexSize = 3 * sizeof(float);
+constexpr qint64 kFaceSize = 4 * sizeof(quint16);
+constexpr qint64 kFaceNumberSize = sizeof(quint16);
 } // namespace
 
 MeshParser::MeshParser(QIODevice& file, CTriList& meshes)
@@ -135,13 +141,13 @@ void MeshParser::readNamedObject(qint64 end)
 void MeshParser::readMesh(qint64 end)
 {
     CTriObject mesh;
-    readChunks(end, [&](Chunk id, qint64) {
+    readChunks(end, [&](Chunk id, qint64 chunkEnd) {
         if (id == Chunk::Vertices)
-            readVertices(mesh);
+            readVertices(mesh, chunkEnd);
         else if (id == Chunk::Faces)
-            readFaces(mesh);
+            readFaces(mesh, chunkEnd);
         else if (id == Chunk::FaceMaterials)
-            readFaceMaterials(mesh);
+            readFaceMaterials(mesh, chunkEnd);
         else
             return false;
         return true;
@@ -150,17 +156,26 @@ void MeshParser::readMesh(qint64 end)
         m_meshes.push_back(std::move(mesh));
 }
 
-void MeshParser::readVertices(CTriObject& mesh)
+int MeshParser::readCount(qint64 end, qint64 entrySize)
 {
-    mesh.vertices.resize(read<quint16>());
-    require(!mesh.vertices.empty());
-    for (QVector3D& vertex : mesh.vertices)
-        vertex = readVector();
+    const auto count = read<quint16>();
+    return require(count * entrySize <= end - m_file.pos()) ? count : 0;
 }
 
-void MeshParser::readFaces(CTriObject& mesh)
+void MeshParser::readVertices(CTriObject& mesh, qint64 end)
 {
-    mesh.faces.assign(read<quint16>(), {});
+    mesh.vertices.resize(readCount(end, kVertexSize));
+    require(!mesh.vertices.empty());
+    for (QVector3D& vertex : mesh.vertices) {
+        vertex = readVector();
+        for (int axis = 0; axis < 3; ++axis)
+            require(std::abs(vertex[axis]) <= kMaxCoordinate);
+    }
+}
+
+void MeshParser::readFaces(CTriObject& mesh, qint64 end)
+{
+    mesh.faces.assign(readCount(end, kFaceSize), {});
     require(!mesh.faces.empty());
     for (CTriObject::Face& face : mesh.faces) {
         for (quint16& corner : face.corners)
@@ -169,14 +184,14 @@ void MeshParser::readFaces(CTriObject& mesh)
     }
 }
 
-void MeshParser::readFaceMaterials(CTriObject& mesh)
+void MeshParser::readFaceMaterials(CTriObject& mesh, qint64 end)
 {
     size_t index = 0;
     if (const auto material = m_materials.constFind(readName()); material != m_materials.cend()) {
         index = mesh.materials.size();
         mesh.materials.push_back(*material);
     }
-    for (int left = read<quint16>(); left > 0 && ok(); --left) {
+    for (int left = readCount(end, kFaceNumberSize); left > 0 && ok(); --left) {
         if (const auto face = read<quint16>(); face < mesh.faces.size()) {
             mesh.faces[face].material = index;
             ++mesh.assignedCount;

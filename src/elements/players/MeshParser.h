@@ -39,9 +39,11 @@ private:
     void readKeyframer(qint64 end);
     void readNamedObject(qint64 end);
     void readMesh(qint64 end);
-    void readVertices(CTriObject& mesh);
-    void readFaces(CTriObject& mesh);
-    void readFaceMaterials(CTriObject& mesh);
+    /// A list's length, which must fit into what is left of its chunk.
+    int readCount(qint64 end, qint64 entrySize);
+    void readVertices(CTriObject& mesh, qint64 end);
+    void readFaces(CTriObject& mesh, qint64 end);
+    void readFaceMaterials(CTriObject& mesh, qint64 end);
     void readMaterial(qint64 end);
     Chunk readValueHeader();
     QVector3D readColor();

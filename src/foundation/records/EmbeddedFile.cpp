@@ -85,8 +85,9 @@ QString readEmbeddedFile(RecordReader& in, const QString& folder)
         return {};
     }
 
-    // Losing the bytes here would lose them from the lesson at its next save.
-    QFile file(ownFolder.filePath(name));
+    // Losing the bytes here would lose them from the lesson at its next save. Not filePath(): it
+    // takes a name that begins with ':' for a resource's path, and refuses it.
+    QFile file(ownFolder.path() + '/' + name);
     bool written = file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
     for (; written && left > 0 && in.ok(); left -= kPieceSize) {
         const QByteArray piece = in.readRaw(std::min(left, kPieceSize));
