@@ -50,12 +50,16 @@ double timePenUpToNextInk(GraphicsView& view)
         const QPointF start(500 + 40 * (round % 31), 300);
         holdAndMove(view, {start, start + QPointF(30, 10), start + QPointF(60, 40)});
         BenchBoard::paint();
-        return millisecondsOf([&] {
+        const double time = millisecondsOf([&] {
             sendMouse(view, QEvent::MouseButtonRelease, start + QPointF(60, 40));
             BenchBoard::paint();
             holdAndMove(view, {start + QPointF(0, 80), start + QPointF(30, 90)});
             BenchBoard::paint();
         });
+        // Else the next round's press would find the pen still down, as after a lost release.
+        sendMouse(view, QEvent::MouseButtonRelease, start + QPointF(30, 90));
+        BenchBoard::paint();
+        return time;
     });
 }
 

@@ -75,10 +75,20 @@ void VisibleArea::resize(const QRectF& from, const QRectF& to)
 
 void VisibleArea::draw(QPainter& painter, const QRectF& rect, const QImage& image) const
 {
+    // A picture made at its object's size is drawn at that size: stretched by the pixel that
+    // rounding may add, it would blur, and cost many times as much to draw.
+    const bool atOwnSize = rect.size().toSize() == image.size();
+    const QRect target = atOwnSize ? QRect(rect.topLeft().toPoint(), image.size()) : rect.toRect();
+    const bool clipped = !m_path.isEmpty() && !isUncut(m_path, rect);
+    const bool scaled = !atOwnSize || painter.transform().type() > QTransform::TxTranslate;
+    if (!clipped && !scaled) {
+        painter.drawImage(target.topLeft(), image);
+        return;
+    }
     painter.save();
-    if (!m_path.isEmpty() && !isUncut(m_path, rect))
+    if (clipped)
         painter.setClipPath(m_path, Qt::IntersectClip);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(rect.toRect(), image);
+    painter.drawImage(target, image);
     painter.restore();
 }

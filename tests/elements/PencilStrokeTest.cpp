@@ -1,3 +1,4 @@
+#include "support/Images.h"
 #include "support/Pointing.h"
 #include "support/Printers.h"
 #include "support/Strokes.h"
@@ -94,6 +95,19 @@ TEST_F(PencilStrokeTest, PictureFileShowsWhatIsVisibleWhereItIsShown)
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.pixelColor(50, 11), Qt::black);
     EXPECT_EQ(picture.pixelColor(111, 11).alpha(), 0);
+}
+
+TEST_F(PencilStrokeTest, LooksTheSameWhereverItLands)
+{
+    // A pen's points are seldom whole numbers. Shifted by 0.6, this stroke's rectangle rounds to a
+    // pixel narrower and lower than its picture.
+    const auto look = [](const QPointF& shift) {
+        QGraphicsScene scene(0, 0, 400, 300);
+        scene.addItem(
+            strokeThrough({QPointF(100, 100) + shift, QPointF(300.5, 140.5) + shift}).release());
+        return rendered(scene).copy(QRect(QPoint(90, 90) + shift.toPoint(), QSize(222, 62)));
+    };
+    EXPECT_TRUE(imagesMatch(look({0.6, 0.6}), look({0, 0})));
 }
 
 TEST_F(PencilStrokeTest, RecordCutAnywhereIsRefused)

@@ -78,8 +78,8 @@ TEST_F(LessonFileTest, FileHoldsExactlyTheAgreedFields)
     clip.addRect(1000000, 100000, 1, 1);
     QPainterPathStroker stroker;
     stroker.setWidth(32);
-    QImage raster(89, 14, QImage::Format_ARGB32);
-    raster.fill(0x00ffffff);
+    QImage raster(89, 14, QImage::Format_ARGB32_Premultiplied);
+    raster.fill(Qt::transparent);
     QPainter painter(&raster);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(-93, -93);

@@ -18,8 +18,9 @@ QImage blankImage(const QSizeF& size)
 {
     if (!StoredPicture::isAllowedSize(size))
         return {};
-    QImage image(size.toSize(), QImage::Format_ARGB32);
-    image.fill(qRgba(255, 255, 255, 0));
+    // Premultiplied, as StoredPicture paints.
+    QImage image(size.toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
     return image;
 }
 } // namespace

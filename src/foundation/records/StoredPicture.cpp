@@ -127,7 +127,11 @@ QImage StoredPicture::image() const
         return m_data->fresh;
     if (const QImage* cached = decodedPictures->object(m_data.get()))
         return *cached;
-    const QImage image = decode(m_data->bytes);
+    QImage image = decode(m_data->bytes);
+    // Premultiplied pixels are copied straight onto the screen; plain ones are converted at every
+    // paint, which on a page full of strokes costs more than all the rest.
+    if (image.format() == QImage::Format_ARGB32)
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
     m_data->cache(image);
     return image;
 }
@@ -154,7 +158,7 @@ void StoredPicture::paintOn(const std::function<void(QPainter&)>& draw)
     m_data.reset(); // so that the pixels aren't copied unless someone else holds them
     if (pixels.isNull())
         return;
-    pixels.convertTo(QImage::Format_ARGB32);
+    pixels.convertTo(QImage::Format_ARGB32_Premultiplied);
     {
         QPainter painter(&pixels);
         draw(painter);

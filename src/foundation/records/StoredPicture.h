@@ -34,6 +34,7 @@ public:
     bool isNull() const { return !m_data; }
     QSize size() const;
 
+    /// Decoded with an alpha channel, it comes premultiplied, as painting wants it.
     QImage image() const;
     QByteArray png() const;
 
