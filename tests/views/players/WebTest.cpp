@@ -3,11 +3,14 @@
 #include "elements/players/FlashObject.h"
 #include "elements/players/GraphicsWebView.h"
 #include "elements/players/UrlObject.h"
+#include "foundation/Folders.h"
+#include "foundation/UiText.h"
 #include "foundation/widgets/MenuEx.h"
 #include "pages/ObjectInserter.h"
 #include "pages/PageEditor.h"
 #include "support/LoopbackWebServer.h"
 
+#include <QInputDialog>
 #include <QTimer>
 #include <QWebElement>
 #include <QWebFrame>
@@ -85,6 +88,28 @@ TEST_F(WebTest, RightClickOnAPageOpensTheBoardsMenu)
 
     page().editor().addText("above", {400, 400});
     EXPECT_EQ(menuAfterRightClick(view, {410, 410}), "text");
+}
+
+TEST_F(WebTest, TypedAddressBecomesAPageAndTheDialogShowsItsWholeTitle)
+{
+    LoopbackWebServer server;
+    const QString address = server.serve("/", "<body bgcolor=red>");
+    loadLanguages(appDir() + "/Language");
+    ASSERT_THAT(languageList(), testing::SizeIs(2));
+    for (const QString& language : languageList()) {
+        setLanguage(language);
+        dialogs.expect<QInputDialog>([&](QInputDialog& dialog) {
+            // The window's own icon and three buttons share the title bar with the title.
+            const int titleWidth = dialog.fontMetrics().horizontalAdvance(dialog.windowTitle());
+            EXPECT_GE(dialog.width(), titleWidth + 150) << language.toStdString();
+            dialog.setTextValue(address);
+            dialog.accept();
+        });
+        command(ActionId::InsertWebLink);
+        EXPECT_TRUE(dialogs.isDone());
+        EXPECT_EQ(last<UrlObject>().address(), address);
+    }
+    loadLanguages(folder.filePath("none"));
 }
 
 TEST_F(WebTest, FlashFileNameStaysInsideItsQuotes)
