@@ -31,6 +31,8 @@ constexpr QSize kMinImageWindow(60, 60);
 constexpr QSize kMaxImageWindow(1000, 600);
 constexpr QPointF kWebPagePos(200, 100);
 constexpr QPointF kModelPos(400, 400);
+// Room for the title beside the window's buttons, and for a whole address.
+constexpr int kWebLinkDialogWidth = 480;
 } // namespace
 
 ObjectInserter::ObjectInserter(PageScene& page) : m_page(&page) {}
@@ -138,6 +140,7 @@ void ObjectInserter::insertWebLink()
     QInputDialog dialog;
     dialog.setWindowTitle(uiText(kWebLinkTitleId, "Insert web linker"));
     dialog.setLabelText(uiText(kWebLinkLabelId, "Please input web linker(http://www.example.com)"));
+    dialog.resize(kWebLinkDialogWidth, dialog.sizeHint().height());
     platform::keepInFront(dialog);
     if (dialog.exec() == QDialog::Accepted && m_page && !dialog.textValue().isEmpty())
         addUrlObject(dialog.textValue(), {kWebPagePos, kWebPageSize});

@@ -1,5 +1,7 @@
 #include "elements/players/GraphicsWebView.h"
 
+#include <QGraphicsSceneContextMenuEvent>
+
 GraphicsWebView::GraphicsWebView(QGraphicsItem* parent) : QGraphicsWebView(parent)
 {
     setFlag(ItemIsSelectable);
@@ -31,4 +33,11 @@ QVariant GraphicsWebView::itemChange(GraphicsItemChange change, const QVariant& 
     if (change == ItemSelectedHasChanged && parentItem())
         parentItem()->setSelected(value.toBool());
     return QGraphicsWebView::itemChange(change, value);
+}
+
+void GraphicsWebView::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
+{
+    // The right button asks the board for its menu, here as on any object; the engine's own menu
+    // would take the release and offer the page's commands in place of the object's.
+    event->ignore();
 }

@@ -3,9 +3,15 @@
 #include "elements/players/FlashObject.h"
 #include "elements/players/GraphicsWebView.h"
 #include "elements/players/UrlObject.h"
+#include "foundation/Folders.h"
+#include "foundation/UiText.h"
+#include "foundation/widgets/MenuEx.h"
 #include "pages/ObjectInserter.h"
+#include "pages/PageEditor.h"
 #include "support/LoopbackWebServer.h"
 
+#include <QInputDialog>
+#include <QTimer>
 #include <QWebElement>
 #include <QWebFrame>
 
@@ -51,6 +57,59 @@ TEST_F(WebTest, LocalPageShowsItsPicturesButCannotReadOtherFiles)
     const GraphicsWebView* web = last<UrlObject>().webView();
     ASSERT_TRUE(waitFor([&] { return !web->title().isEmpty(); }));
     EXPECT_EQ(web->title(), "got:");
+}
+
+/// What a right click at the point opens: "engine" for any other popup than the board's.
+QString menuAfterRightClick(GraphicsView& view, const QPointF& point)
+{
+    QString opened;
+    // The engine's menu runs its own loop inside the press, so it is looked for from a timer.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (!popup || !opened.isEmpty())
+            return;
+        const auto* menu = qobject_cast<MenuEx*>(popup);
+        opened = !menu ? "engine" : menu->findAction(ActionId::SpeakText) ? "text" : "object";
+        popup->close();
+    });
+    closer.start(20);
+    const QPoint at = view.viewport()->mapTo(&view, view.mapFromScene(point));
+    QTest::mouseClick(view.windowHandle(), Qt::RightButton, {}, at);
+    return waitFor([&] { return !opened.isEmpty(); }) ? opened : "none";
+}
+
+TEST_F(WebTest, RightClickOnAPageOpensTheBoardsMenu)
+{
+    LoopbackWebServer server;
+    drop(server.serve("/", "<body bgcolor=red>"));
+    ASSERT_TRUE(shows({400, 300}, Qt::red));
+    EXPECT_EQ(menuAfterRightClick(view, {400, 300}), "object");
+
+    page().editor().addText("above", {400, 400});
+    EXPECT_EQ(menuAfterRightClick(view, {410, 410}), "text");
+}
+
+TEST_F(WebTest, TypedAddressBecomesAPageAndTheDialogShowsItsWholeTitle)
+{
+    LoopbackWebServer server;
+    const QString address = server.serve("/", "<body bgcolor=red>");
+    loadLanguages(appDir() + "/Language");
+    ASSERT_THAT(languageList(), testing::SizeIs(2));
+    for (const QString& language : languageList()) {
+        setLanguage(language);
+        dialogs.expect<QInputDialog>([&](QInputDialog& dialog) {
+            // The window's own icon and three buttons share the title bar with the title.
+            const int titleWidth = dialog.fontMetrics().horizontalAdvance(dialog.windowTitle());
+            EXPECT_GE(dialog.width(), titleWidth + 150) << language.toStdString();
+            dialog.setTextValue(address);
+            dialog.accept();
+        });
+        command(ActionId::InsertWebLink);
+        EXPECT_TRUE(dialogs.isDone());
+        EXPECT_EQ(last<UrlObject>().address(), address);
+    }
+    loadLanguages(folder.filePath("none"));
 }
 
 TEST_F(WebTest, FlashFileNameStaysInsideItsQuotes)
