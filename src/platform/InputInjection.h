@@ -9,6 +9,8 @@ namespace platform {
 
 /// `point` is on the desktop.
 void injectPointerMove(const QPoint& point);
+/// Returns once the X server has taken the change, so that no input sent after it can overtake
+/// it, however fast it follows.
 void injectLeftButton(bool down);
 
 } // namespace platform
