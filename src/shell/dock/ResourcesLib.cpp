@@ -82,8 +82,6 @@ ResourcesLib::ResourcesLib(QWidget* parent)
     connect(m_rootCombo, qOverload<int>(&QComboBox::activated), this, &ResourcesLib::showRoot);
     connect(m_addButton, &QPushButton::clicked, this, &ResourcesLib::addDir);
     connect(m_deleteButton, &QPushButton::clicked, this, &ResourcesLib::deleteDir);
-    connect(m_tree, &QTreeView::activated, this,
-            [this](const QModelIndex& folder) { listFiles(m_dirModel->filePath(folder)); });
     connect(m_fileList, &QListWidget::itemDoubleClicked, this, &ResourcesLib::itemDoubleClicked);
 
     addBuiltInRoots();
@@ -113,6 +111,9 @@ void ResourcesLib::setUpViews()
 {
     m_dirModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     m_tree->setModel(m_dirModel);
+    // A tap on a folder shows its files: a double tap would fold it up or open it as well.
+    connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& folder) { listFiles(m_dirModel->filePath(folder)); });
     m_tree->setHeaderHidden(true);
     m_tree->setAnimated(true);
     m_tree->setMinimumHeight(kSmallestViewHeight);

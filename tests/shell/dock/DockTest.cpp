@@ -103,8 +103,9 @@ TEST_F(DockTest, LibraryListsAnAddedFolderAndHandsPresentationsToTheLecture)
 
     auto* tree = panel->findChild<QTreeView*>();
     ASSERT_TRUE(waitFor([tree] { return tree->model()->rowCount(tree->rootIndex()) == 1; }));
-    tree->setCurrentIndex(tree->model()->index(0, 0, tree->rootIndex()));
-    QTest::keyClick(tree, Qt::Key_Return);
+    // One tap, as on the board; a double click would fold the folder up again.
+    const QModelIndex year = tree->model()->index(0, 0, tree->rootIndex());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(year).center());
     auto* files = panel->findChild<ListWidgetEx*>();
     ASSERT_EQ(files->count(), 2);
     EXPECT_EQ(files->item(0)->text(), "A.png");
