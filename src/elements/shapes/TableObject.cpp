@@ -1,5 +1,7 @@
 #include "elements/shapes/TableObject.h"
 
+#include <algorithm>
+
 #include "foundation/Geometry.h"
 
 #include <QGraphicsSceneMouseEvent>
@@ -164,6 +166,23 @@ void TableObject::setEditCellText(const QString& text)
 {
     if (m_grid.editCell() && text != editCellText())
         changeContent([&] { m_grid.setEditCellText(text); });
+}
+
+void TableObject::editNextCell(bool backwards)
+{
+    const TableCell* edited = m_grid.editCell();
+    if (!edited)
+        return;
+    QVector<const TableCell*> order;
+    for (const TableCell& cell : m_grid.cells())
+        order.append(&cell);
+    std::sort(order.begin(), order.end(), [](const TableCell* a, const TableCell* b) {
+        return std::pair(a->span.top(), a->span.left()) < std::pair(b->span.top(), b->span.left());
+    });
+    const int count = order.size();
+    const int next = (order.indexOf(edited) + (backwards ? count - 1 : 1)) % count;
+    m_grid.setEditCell(order.at(next));
+    emit tableText(this);
 }
 
 BaseObject::Restorer TableObject::snapshot()

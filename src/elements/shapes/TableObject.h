@@ -39,6 +39,9 @@ public:
     QRect editCellRect() const;
     QString editCellText() const;
     void setEditCellText(const QString& text);
+    /// Takes up the next cell for editing, along the rows, or the one before; after the last cell
+    /// comes the first. Does nothing when no cell is being edited.
+    void editNextCell(bool backwards);
 
     Restorer snapshot() override;
     void save(RecordWriter& out) const override;

@@ -6,6 +6,8 @@
 #include "views/lesson/Lesson.h"
 #include "views/lesson/LessonDocument.h"
 
+#include <QKeyEvent>
+
 CellEditor::CellEditor(GraphicsView& view) : QTextEdit(&view), m_view(view)
 {
     hide();
@@ -35,6 +37,23 @@ void CellEditor::commitCellEdit()
 
 void CellEditor::keyPressEvent(QKeyEvent* event)
 {
+    // A cell holds one line: Tab goes on to the next cell as in a spreadsheet, and Return ends.
+    switch (event->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        if (const QPointer<TableObject> table = m_editedTable) {
+            commitCellEdit();
+            if (table)
+                table->editNextCell(event->key() == Qt::Key_Backtab);
+        }
+        return event->accept();
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        commitCellEdit();
+        return event->accept();
+    default:
+        break;
+    }
     QTextEdit::keyPressEvent(event);
     // An arrow key at the end of the text would otherwise reach the board and turn the page.
     event->accept();

@@ -136,6 +136,30 @@ TEST_F(ContextMenusTest, TypedCellTextIsNeverLeftInTheEditor)
     }
 }
 
+TEST_F(ContextMenusTest, TabGoesOnToTheNextCellAndReturnEnds)
+{
+    const TableObject* table = tableInEditMode();
+    auto* editor = view.findChild<CellEditor*>();
+    doubleClick(kInFirstCell);
+    QTest::keyClicks(editor, "a");
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QTest::keyClicks(editor, "b");
+    QTest::keyClick(editor, Qt::Key_Backtab);
+    QTest::keyClick(editor, Qt::Key_Backtab);
+    QTest::keyClicks(editor, "z");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_FALSE(editor->isVisible());
+
+    // Along the rows: the first cell, its neighbour, and at last the bottom right one.
+    QVector<TableCell> cells = table->cells();
+    std::sort(cells.begin(), cells.end(), [](const TableCell& a, const TableCell& b) {
+        return std::pair(a.span.top(), a.span.left()) < std::pair(b.span.top(), b.span.left());
+    });
+    EXPECT_EQ(cells.at(0).text, "a");
+    EXPECT_EQ(cells.at(1).text, "b");
+    EXPECT_EQ(cells.last().text, "z");
+}
+
 TEST_F(ContextMenusTest, ReplayBarStaysForAsLongAsTheReplay)
 {
     auto* bar = view.findChild<ReplayBar*>();
