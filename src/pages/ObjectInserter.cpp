@@ -17,11 +17,13 @@
 
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLineEdit>
 
 namespace {
 constexpr int kOpenFileTextId = 588;
 constexpr int kWebLinkTitleId = 618;
 constexpr int kWebLinkLabelId = 619;
+constexpr int kWebAddressWidth = 420;
 constexpr int kUnreadablePictureTextId = 641;
 
 // A new sound or player has the top-left corner of a rectangle of this size in the page's middle.
@@ -138,6 +140,10 @@ void ObjectInserter::insertWebLink()
     QInputDialog dialog;
     dialog.setWindowTitle(uiText(kWebLinkTitleId, "Insert web linker"));
     dialog.setLabelText(uiText(kWebLinkLabelId, "Please input web linker(http://www.example.com)"));
+    // Room for an address, and for the title beside the window manager's buttons.
+    dialog.setTextValue({});
+    if (auto* field = dialog.findChild<QLineEdit*>())
+        field->setMinimumWidth(kWebAddressWidth);
     platform::keepInFront(dialog);
     if (dialog.exec() == QDialog::Accepted && m_page && !dialog.textValue().isEmpty())
         addUrlObject(dialog.textValue(), {kWebPagePos, kWebPageSize});

@@ -3,9 +3,13 @@
 #include "elements/players/FlashObject.h"
 #include "elements/players/GraphicsWebView.h"
 #include "elements/players/UrlObject.h"
+#include "foundation/Folders.h"
+#include "foundation/UiText.h"
 #include "pages/ObjectInserter.h"
 #include "support/LoopbackWebServer.h"
 
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QWebElement>
 #include <QWebFrame>
 
@@ -27,6 +31,28 @@ TEST_F(WebTest, LinksAreFollowedAndSaved)
     reopen();
     EXPECT_EQ(last<UrlObject>().address(), next);
     EXPECT_TRUE(shows({400, 300}, Qt::blue));
+}
+
+TEST_F(WebTest, AddressDialogHasRoomForItsTitleAndAnAddress)
+{
+    loadLanguages(appDir() + "/Language");
+    for (const QString& language : languageList()) {
+        SCOPED_TRACE(qUtf8Printable(language));
+        setLanguage(language);
+        dialogs.expect<QInputDialog>([](QInputDialog& dialog) {
+            const QFontMetrics text(dialog.font());
+            // The window manager's icon and three buttons take about as much as this.
+            constexpr int kTitleBarButtons = 120;
+            EXPECT_GT(dialog.width(),
+                      text.horizontalAdvance(dialog.windowTitle()) + kTitleBarButtons);
+            EXPECT_GT(dialog.findChild<QLineEdit*>()->width(),
+                      text.horizontalAdvance("https://www.example.com/lessons/week-12"));
+            dialog.reject();
+        });
+        command(ActionId::InsertWebLink);
+    }
+    QFile::remove(appDir() + "/Language/Language.ini");
+    loadLanguages({});
 }
 
 TEST_F(WebTest, LocalPageShowsItsPicturesButCannotReadOtherFiles)
