@@ -78,8 +78,9 @@ constexpr char kTwoPagePdf[] = "%PDF-1.4\n1 0 obj <</Type/Catalog/Pages 2 0 R>> 
                                "4 0 obj <</Type/Page/Parent 2 0 R/MediaBox[0 0 842 595]>> endobj\n"
                                "trailer <</Root 1 0 R>>\n%%EOF\n";
 
-constexpr Qt::Key kKeys[] = {Qt::Key_Delete, Qt::Key_Left, Qt::Key_Right,  Qt::Key_Up,
-                             Qt::Key_Down,   Qt::Key_A,    Qt::Key_Return, Qt::Key_Space};
+constexpr Qt::Key kKeys[] = {Qt::Key_Delete, Qt::Key_Left,    Qt::Key_Right, Qt::Key_Up,
+                             Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Down,  Qt::Key_A,
+                             Qt::Key_Return, Qt::Key_Space};
 
 class MonkeyTest : public WindowFixture
 {
