@@ -34,6 +34,15 @@ QString lessonArgument()
 }
 } // namespace
 
+#ifdef __SANITIZE_ADDRESS__
+// The leak report at exit can name a system library's one-time allocations only while that
+// library is loaded, and the OpenGL driver takes ICU with it when it is unloaded.
+extern "C" int dlclose(void*)
+{
+    return 0;
+}
+#endif
+
 int main(int argc, char** argv)
 {
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF8"));
