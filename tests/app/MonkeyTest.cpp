@@ -15,6 +15,8 @@
 #include <QPointer>
 #include <QProcess>
 
+#include <algorithm>
+#include <iterator>
 #include <random>
 #include <unordered_set>
 
