@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QProcess>
+#include <QTimer>
 
 #include <algorithm>
 #include <iterator>
@@ -29,6 +30,7 @@ namespace {
 constexpr unsigned kDefaultSeed = 1;
 constexpr int kDefaultSteps = 4000;
 constexpr int kStepsBetweenRoundTrips = 250;
+constexpr int kDragWatchMs = 500;
 
 unsigned fromEnvironment(const char* name, unsigned fallback)
 {
@@ -99,6 +101,8 @@ protected:
             }
         }
         dialogs.answerOthersWith([this](QDialog& dialog) { answer(dialog); });
+        QObject::connect(&m_dragWatch, &QTimer::timeout, &m_dragWatch, [this] { endWebDrag(); });
+        m_dragWatch.start(kDragWatchMs);
     }
 
     void TearDown() override
@@ -151,11 +155,13 @@ private:
     void handleSomething();
     void pressAButton();
     void interrupt();
+    void endWebDrag();
 
     QTemporaryDir m_folder;
     QStringList m_files;
     std::vector<ActionId> m_commands;
     Fingers m_fingers{view};
+    QTimer m_dragWatch;
 };
 
 void MonkeyTest::makeFiles()
@@ -295,6 +301,21 @@ void MonkeyTest::touch()
         }
         m_fingers.liftAll();
     }
+}
+
+/// A drag that the web engine began from a link or a picture waits in a loop of its own for the
+/// button's release, which these events, sent one after the other, would only send once it ended.
+/// Its cursor gives it away.
+void MonkeyTest::endWebDrag()
+{
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    const Qt::CursorShape dragShapes[] = {Qt::DragCopyCursor, Qt::DragMoveCursor,
+                                          Qt::DragLinkCursor, Qt::ForbiddenCursor};
+    if (cursor
+        && std::find(std::begin(dragShapes), std::end(dragShapes), cursor->shape())
+               != std::end(dragShapes))
+        sendMouse(view, QEvent::MouseButtonRelease,
+                  view.mapToScene(view.viewport()->rect().center()));
 }
 
 /// Any button on the tool bar, its panels, the dock or a window of the board, as a finger would.
