@@ -31,6 +31,7 @@ public:
     /// Null until the window has first gone full screen.
     MainToolbar* mainToolbar() const { return m_toolbar; }
 
+    /// The window's own commands; the others are the board's.
     const CommandTable& commands() const { return m_commands; }
     void actionClicked(ActionId id);
 

@@ -1,5 +1,7 @@
 #include "foundation/CommandTable.h"
 
+#include <algorithm>
+
 void CommandTable::add(ActionId id, Handler handler)
 {
     Q_ASSERT(!contains(id));
@@ -16,4 +18,14 @@ void CommandTable::run(ActionId id) const
 {
     if (const auto entry = m_handlers.find(id); entry != m_handlers.end())
         entry->second();
+}
+
+std::vector<ActionId> CommandTable::ids() const
+{
+    std::vector<ActionId> entered;
+    entered.reserve(m_handlers.size());
+    for (const auto& entry : m_handlers)
+        entered.push_back(entry.first);
+    std::sort(entered.begin(), entered.end());
+    return entered;
 }

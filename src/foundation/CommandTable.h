@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <unordered_map>
+#include <vector>
 
 /// Turns action ids into calls. Whoever does a job enters its commands here.
 class CommandTable
@@ -16,6 +17,8 @@ public:
     void add(std::initializer_list<ActionId> ids, const Handler& handler);
 
     bool contains(ActionId id) const { return m_handlers.count(id) > 0; }
+    /// Every id that was entered, in ascending order.
+    std::vector<ActionId> ids() const;
 
     /// An id that nobody entered does nothing.
     void run(ActionId id) const;

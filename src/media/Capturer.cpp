@@ -22,7 +22,9 @@ Capturer::Capturer(QWidget* parent)
 {
     ToolbarEx& bar = toolbar();
     bar.setWindowTitle("capture");
-    bar.setStyleSheet("QToolBar{background:transparent;border: 1px solid rgb(53,80,95);}");
+    // A plate of its own: the icons' dark lines would vanish on a dark slide or desktop.
+    bar.setStyleSheet(
+        "QToolBar{background: rgb(244, 248, 251); border: 1px solid rgb(53, 80, 95);}");
     bar.ensurePolished(); // which resets the margin
     bar.layout()->setMargin(kToolbarMargin);
     bar.adjustSize();

@@ -15,6 +15,7 @@
 namespace {
 
 constexpr QRect kRedPatch(940, 520, 40, 40); // in the middle of the screen
+constexpr QRgb kCapturePlate = qRgb(244, 248, 251);
 
 QPixmap filled(const QSize& size, const QColor& color)
 {
@@ -156,6 +157,14 @@ TEST_F(ScreenToolsTest, RectangleLandsWhereItWasOnAScaledLesson)
     EXPECT_EQ(captured()->rect().size(), QSizeF(100, 75));
     EXPECT_LE(QLineF(captured()->rect().topLeft(), {50, 25}).length(), 1);
     EXPECT_EQ(view.currentPage()->toolMode(), ToolMode::Select);
+}
+
+TEST_F(ScreenToolsTest, CaptureButtonsStandOnAPlateOfTheirOwn)
+{
+    const ToolbarEx& bar = *open<Capturer>(ActionId::CapturePage)->findChild<ToolbarEx*>();
+    EXPECT_TRUE(desktop::shows(kCapturePlate, bar.mapToGlobal(QPoint(2, bar.height() - 3))));
+    desktop::press("Escape");
+    ASSERT_TRUE(boardIsBack());
 }
 
 TEST_F(ScreenToolsTest, FreeHandOutlineKeepsItsInnerLoopsAndNothingOutside)

@@ -135,8 +135,12 @@ bool DialogScript::answer(QDialog& dialog)
 {
     if (const auto* box = qobject_cast<QMessageBox*>(&dialog))
         m_messages << box->text();
-    if (m_steps.empty() || !m_steps.front().type->cast(&dialog))
-        return false;
+    if (m_steps.empty() || !m_steps.front().type->cast(&dialog)) {
+        if (!m_others)
+            return false;
+        m_others(dialog);
+        return true;
+    }
 
     // Taken off first: the answer may open the next dialog.
     const Step step = std::move(m_steps.front());

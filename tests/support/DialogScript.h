@@ -28,6 +28,9 @@ public:
     /// A dialog of any kind.
     void expectAndCancel();
 
+    /// `answer` works every dialog that no step expects, in place of failing the test.
+    void answerOthersWith(std::function<void(QDialog&)> answer) { m_others = std::move(answer); }
+
     /// `answer` works the dialog and closes it.
     template <typename Dialog>
     void expect(std::function<void(Dialog&)> answer)
@@ -54,5 +57,6 @@ private:
 
     DialogScript* m_outer;
     std::deque<Step> m_steps;
+    std::function<void(QDialog&)> m_others;
     QStringList m_messages;
 };

@@ -4,7 +4,10 @@
 #include "pages/PageScene.h"
 #include "pages/history/Gesture.h"
 
+#include <QLineF>
 #include <QPainter>
+
+#include <cmath>
 
 bool EraserTool::press(const Pointer& pointer)
 {
@@ -20,6 +23,18 @@ void EraserTool::begin(ToolMode mode, const QSizeF& size)
     m_erasing = true;
     m_mode = mode;
     m_size = size;
+}
+
+void EraserTool::eraseTowards(const QPointF& point)
+{
+    // A quick swipe reports points further apart than the eraser is wide; the ink between them
+    // is erased too, in steps of half the eraser.
+    const QPointF from = m_square.isNull() ? point : m_square.center();
+    const double step = std::min(m_size.width(), m_size.height()) / 2;
+    const int steps = step > 0 ? int(std::ceil(QLineF(from, point).length() / step)) : 0;
+    for (int i = 1; i < steps; ++i)
+        eraseAt(from + (point - from) * i / steps);
+    eraseAt(point);
 }
 
 void EraserTool::eraseAt(const QPointF& point)

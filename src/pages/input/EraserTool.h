@@ -11,7 +11,7 @@ public:
 
     /// Takes up the eraser of the page's mode.
     bool press(const Pointer& pointer) override;
-    void move(const Pointer& pointer) override { eraseAt(pointer.pos); }
+    void move(const Pointer& pointer) override { eraseTowards(pointer.pos); }
     void release(const Pointer&) override { finish(); }
     void finish() override;
     void paint(QPainter& painter, const QRectF& exposed) const override;
@@ -21,6 +21,7 @@ public:
 
 private:
     void begin(ToolMode mode, const QSizeF& size);
+    void eraseTowards(const QPointF& point);
     void eraseAt(const QPointF& point);
     void eraseEnclosedStrokes();
     void showSquare(const QRectF& square);

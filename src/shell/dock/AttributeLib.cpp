@@ -9,6 +9,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -80,17 +81,17 @@ void AttributeLib::layOut()
     buttons->addWidget(m_colorButton);
     buttons->addWidget(m_imageButton);
 
-    auto* rows = new QVBoxLayout(m_gridGroup);
+    // Columns, so that both sliders start where the longer label ends, in every language.
+    auto* rows = new QGridLayout(m_gridGroup);
     const std::pair<QWidget*, QWidget*> gridRows[] = {{m_widthLabel, m_widthSlider},
                                                       {m_heightLabel, m_heightSlider},
                                                       {m_gridColorButton, m_alphaCombo},
                                                       {m_solidRadio, m_dotRadio}};
-    for (const auto& [left, right] : gridRows) {
-        auto* row = new QHBoxLayout;
-        rows->addLayout(row);
-        row->addWidget(left);
-        row->addWidget(right);
+    for (int row = 0; row < int(std::size(gridRows)); ++row) {
+        rows->addWidget(gridRows[row].first, row, 0);
+        rows->addWidget(gridRows[row].second, row, 1);
     }
+    rows->setColumnStretch(1, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(20);

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QTreeView>
 #include <QWebElement>
 #include <QWebFrame>
@@ -78,6 +79,10 @@ TEST_F(DockTest, AttributesActOnTheCurrentPageAndACancelledColourChangesNothing)
     buttons.last()->click();
     EXPECT_TRUE(background.isGridVisible());
     EXPECT_EQ(background.gridPen().color(), QColor(255, 0, 0, 76));
+
+    const QList<QSlider*> spacings = panel->findChildren<QSlider*>();
+    ASSERT_THAT(spacings, testing::SizeIs(2));
+    EXPECT_EQ(spacings.first()->geometry().left(), spacings.last()->geometry().left());
 
     command(ActionId::NewWhitePage);
     EXPECT_FALSE(grid->isChecked());

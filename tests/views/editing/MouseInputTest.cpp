@@ -138,6 +138,28 @@ TEST_F(MouseInputTest, UndoingAnErasureBringsBackOnlyWhatItTook)
     EXPECT_EQ(rendered(page()), afterFirst);
 }
 
+TEST_F(MouseInputTest, QuickSwipeErasesAllThatItCrossed)
+{
+    QImage red(200, 200, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    page().editor().addImage(red, {200, 500, 200, 200});
+    for (const ActionId eraser :
+         {ActionId::PointEraser, ActionId::LargePointEraser, ActionId::ObjectEraser}) {
+        SCOPED_TRACE(int(eraser));
+        BaseObject* stroke = addStroke({100, 200}, {700, 200});
+        command(eraser);
+        // Two reports, 400 pixels apart, on either side of the line.
+        drag(view, pointsAlong({300, 0}, {300, 400}, 1));
+        EXPECT_NE(colorAt(300, 200), Qt::black);
+        if (eraser == ActionId::ObjectEraser) {
+            EXPECT_FALSE(page().holds(stroke));
+        }
+    }
+    command(ActionId::PictureEraser);
+    drag(view, pointsAlong({300, 450}, {300, 750}, 1));
+    EXPECT_NE(colorAt(300, 600), Qt::red);
+}
+
 TEST_F(MouseInputTest, EachEraserTakesOnlyWhatIsItsOwn)
 {
     QImage red(200, 200, QImage::Format_RGB32);
