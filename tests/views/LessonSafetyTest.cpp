@@ -17,6 +17,8 @@
 #include <random>
 #include <thread>
 
+#include <unistd.h>
+
 using testing::HasSubstr;
 using testing::UnorderedElementsAre;
 
@@ -102,10 +104,18 @@ public:
     {
         QDir().mkpath(mountPoint);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start("unshare", {"--map-root-user", "--mount", "sh", "-c",
-                                    R"(mount -t tmpfs -o size="$1" tmpfs "$2" && echo mounted &&
-                                       exec sleep infinity)",
-                                    "sh", QString::number(size), mountPoint});
+        // Root needs no user namespace, and may not make one inside a chroot.
+        QStringList arguments{"--mount",
+                              "sh",
+                              "-c",
+                              R"(mount -t tmpfs -o size="$1" tmpfs "$2" && echo mounted &&
+                                 exec sleep infinity)",
+                              "sh",
+                              QString::number(size),
+                              mountPoint};
+        if (geteuid() != 0)
+            arguments.prepend("--map-root-user");
+        m_process.start("unshare", arguments);
         if (m_process.waitForReadyRead(30'000) && m_process.readLine() == "mounted\n")
             m_path = QString("/proc/%1/root%2").arg(m_process.processId()).arg(mountPoint);
     }
