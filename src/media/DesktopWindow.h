@@ -31,7 +31,6 @@ public:
     const QString& failure() const { return m_failure; }
 
 protected:
-
     virtual void actionClicked(QAction* action) = 0;
 
     const QPixmap& desktop() const { return m_desktop; }

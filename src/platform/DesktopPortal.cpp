@@ -92,9 +92,9 @@ bool ScreenCast::start(Stream& stream, QString& missing)
     const QVariant session = QVariant::fromValue(QDBusObjectPath(m_session));
 
     PortalRequest select(kScreenCast, "SelectSources", kChoose, kAnswerLimitMs);
-    const auto selected = select.call({session}, {{"types", kMonitorSource},
-                                                  {"multiple", false},
-                                                  {"cursor_mode", kEmbeddedCursor}});
+    const auto selected = select.call(
+        {session},
+        {{"types", kMonitorSource}, {"multiple", false}, {"cursor_mode", kEmbeddedCursor}});
     // An older portal knows no cursor mode, and refuses the whole call for it.
     const auto chosen =
         selected.missing.isEmpty()
@@ -110,16 +110,16 @@ bool ScreenCast::start(Stream& stream, QString& missing)
     const auto started = begin.call({session, QString()}, {});
     const QList<Stream> streams = streamsOf(started.results.value("streams"));
     if (!started.missing.isEmpty() || streams.isEmpty()) {
-        missing = started.missing.isEmpty() ? "the desktop portal shared no screen"
-                                            : started.missing;
+        missing =
+            started.missing.isEmpty() ? "the desktop portal shared no screen" : started.missing;
         return false;
     }
 
     QDBusMessage open = QDBusMessage::createMethodCall(
         PortalRequest::kService, PortalRequest::kObject, kScreenCast, "OpenPipeWireRemote");
     open << session << QVariantMap();
-    const QDBusMessage reply = QDBusConnection::sessionBus().call(open, QDBus::Block,
-                                                                  kAnswerLimitMs);
+    const QDBusMessage reply =
+        QDBusConnection::sessionBus().call(open, QDBus::Block, kAnswerLimitMs);
     const auto fd = reply.arguments().value(0).value<QDBusUnixFileDescriptor>();
     if (reply.type() != QDBusMessage::ReplyMessage || !fd.isValid()) {
         missing = "the desktop portal gave no PipeWire connection: " + reply.errorMessage();

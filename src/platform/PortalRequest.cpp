@@ -35,8 +35,8 @@ QString missingFor(const QDBusError& error, const QString& interface)
 
 } // namespace
 
-PortalRequest::PortalRequest(const QString& interface, const QString& method,
-                             const QString& task, int limitMs)
+PortalRequest::PortalRequest(const QString& interface, const QString& method, const QString& task,
+                             int limitMs)
     : m_interface(interface), m_method(method), m_task(task), m_limitMs(limitMs)
 {
 }
@@ -60,8 +60,7 @@ PortalRequest::Answer PortalRequest::call(const QVariantList& arguments, QVarian
     const QString sender = bus.baseService().mid(1).replace('.', '_');
     listen(QString("%1/request/%2/%3").arg(kObject, sender, token));
 
-    QDBusMessage message =
-        QDBusMessage::createMethodCall(kService, kObject, m_interface, m_method);
+    QDBusMessage message = QDBusMessage::createMethodCall(kService, kObject, m_interface, m_method);
     message.setArguments(QVariantList(arguments) << options);
     const QDBusMessage reply = bus.call(message, QDBus::Block, m_limitMs);
     if (reply.type() != QDBusMessage::ReplyMessage) {
@@ -106,8 +105,8 @@ bool PortalRequest::listen(const QString& path)
 
 void PortalRequest::stopListening()
 {
-    QDBusConnection::sessionBus().disconnect(kService, m_path, kRequestInterface, "Response",
-                                             this, SLOT(response(uint, QVariantMap)));
+    QDBusConnection::sessionBus().disconnect(kService, m_path, kRequestInterface, "Response", this,
+                                             SLOT(response(uint, QVariantMap)));
 }
 
 } // namespace platform::portal

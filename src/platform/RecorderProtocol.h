@@ -12,7 +12,12 @@ enum class RecorderCommand : qint64 { Attach = 1001, Detach = 1002, Start = 1003
 
 /// Progress carries the percent done in lParam; Notice carries, in UTF-8 in the data, what the
 /// teacher should know about the recording, such as why nothing can be recorded.
-enum class RecorderNotice : qint64 { Started = 1003, Finished = 1006, Progress = 1008, Notice = 1010 };
+enum class RecorderNotice : qint64 {
+    Started = 1003,
+    Finished = 1006,
+    Progress = 1008,
+    Notice = 1010
+};
 
 /// Complete when Finished is sent; missing when nothing could be recorded.
 inline QString recordedFilePath()

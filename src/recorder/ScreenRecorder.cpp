@@ -16,7 +16,8 @@ constexpr int kFramesPerSecond = 15;
 QStringList ffmpegArguments(const QStringList& input)
 {
     // MPEG-4 plays everywhere, and is cheap enough to leave the processor to the pen.
-    return QStringList{"-y", "-loglevel", "error", "-progress", "pipe:1"} << input
+    return QStringList{"-y", "-loglevel", "error", "-progress", "pipe:1"}
+           << input
            << QString("-r %1 -c:v mpeg4 -q:v 3 -pix_fmt yuv420p -f avi")
                   .arg(kFramesPerSecond)
                   .split(' ')
@@ -114,9 +115,8 @@ void ScreenRecorder::record(const QImage& picture)
         if (!m_ffmpeg.isRunning())
             return;
     }
-    const QImage frame =
-        (picture.size() == m_frameSize ? picture : picture.scaled(m_frameSize))
-            .convertToFormat(QImage::Format_RGB32);
+    const QImage frame = (picture.size() == m_frameSize ? picture : picture.scaled(m_frameSize))
+                             .convertToFormat(QImage::Format_RGB32);
     m_ffmpeg.write(reinterpret_cast<const char*>(frame.constBits()), frame.sizeInBytes());
 }
 
@@ -168,6 +168,6 @@ void ScreenRecorder::finish()
 
 void ScreenRecorder::notify(RecorderNotice notice, int percent, const QString& text) const
 {
-    platform::postMessage(m_bar, {platform::MessageNumber::RecorderNotify, qint64(notice), percent,
-                                  text.toUtf8()});
+    platform::postMessage(
+        m_bar, {platform::MessageNumber::RecorderNotify, qint64(notice), percent, text.toUtf8()});
 }
