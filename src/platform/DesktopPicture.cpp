@@ -54,6 +54,11 @@ bool hasCompositor()
            || QX11Info::isCompositingManagerRunning();
 }
 
+bool hasSeeThroughFullScreen()
+{
+    return hasCompositor() && !portal::isWaylandSession();
+}
+
 void flushWindowChanges()
 {
     QGuiApplication::sync();

@@ -24,6 +24,10 @@ DesktopPicture grabDesktop();
 /// Whether a translucent window shows what lies beneath it. Without a compositor it is black.
 bool hasCompositor();
 
+/// Whether a translucent full-screen window shows what lies beneath it. A Wayland compositor
+/// draws nothing beneath a full-screen window.
+bool hasSeeThroughFullScreen();
+
 /// Has the display carry out the showing and hiding of windows that was asked for so far.
 void flushWindowChanges();
 

@@ -31,10 +31,11 @@ QStringList x11Input()
 }
 
 /// Pictures on standard input, each at the time it arrives: those of the desktop portal come
-/// at an uneven pace.
+/// at an uneven pace, and each is repeated until the next, so that the video keeps time.
 QStringList picturesInput(QSize size)
 {
-    return QString("-f rawvideo -pix_fmt bgra -s %1x%2 -use_wallclock_as_timestamps 1 -i pipe:0")
+    return QString("-f rawvideo -pix_fmt bgra -s %1x%2 -use_wallclock_as_timestamps 1 -i pipe:0 "
+                   "-fps_mode cfr")
         .arg(size.width())
         .arg(size.height())
         .split(' ');
