@@ -148,6 +148,7 @@ void RecordToolBar::receive(const platform::WindowMessage& message)
         m_time->setText(QString::number(message.lParam) + '%');
         break;
     case RecorderNotice::Finished:
+        m_nothingRecordedBecause = QString::fromUtf8(message.data);
         finish();
         break;
     case RecorderNotice::Notice:
@@ -177,7 +178,7 @@ void RecordToolBar::finish()
 {
     const bool startAgain = std::exchange(m_startAgain, false);
     if (!QFile::exists(platform::recordedFilePath())) {
-        const QString why = std::exchange(m_recorderNotice, QString());
+        const QString why = std::exchange(m_nothingRecordedBecause, QString());
         giveUp(why.isEmpty() ? "Nothing was recorded: ffmpeg is missing or has failed."
                              : "Nothing was recorded. " + why);
         return;

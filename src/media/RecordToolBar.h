@@ -53,6 +53,7 @@ private:
     int m_tries = 0;
     bool m_startAgain = false;
     QString m_recorderNotice; ///< not yet shown
+    QString m_nothingRecordedBecause;
 
     QPoint m_pressPoint;
 };

@@ -10,8 +10,8 @@ constexpr char kRecorderTitle[] = "DrellenRecorder";
 /// Attach and Start carry the window to notify in lParam.
 enum class RecorderCommand : qint64 { Attach = 1001, Detach = 1002, Start = 1003, Stop = 1005 };
 
-/// Progress carries the percent done in lParam; Notice carries, in UTF-8 in the data, what the
-/// teacher should know about the recording, such as why nothing can be recorded.
+/// Progress carries the percent done in lParam. Notice carries, in UTF-8 in the data, what the
+/// teacher should know about the recording; Finished may carry why nothing was recorded.
 enum class RecorderNotice : qint64 {
     Started = 1003,
     Finished = 1006,

@@ -48,7 +48,7 @@ ScreenRecorder::ScreenRecorder()
     connect(&m_window, &platform::MessageWindow::received, this, &ScreenRecorder::receive);
     connect(&m_ffmpeg, &QProcess::readyReadStandardOutput, this, &ScreenRecorder::readProgress);
     connect(&m_ffmpeg, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
-            &ScreenRecorder::finish);
+            [this] { finish(); });
 }
 
 ScreenRecorder::~ScreenRecorder() = default;
@@ -90,8 +90,7 @@ void ScreenRecorder::start()
             [this](const QString& text) { notify(RecorderNotice::Notice, 0, text); });
     connect(m_feed.get(), &DesktopFeed::failed, this, [this](const QString& why) {
         m_feed.reset();
-        notify(RecorderNotice::Notice, 0, why);
-        finish();
+        finish(why);
     });
     m_feed->start();
 }
@@ -155,7 +154,7 @@ void ScreenRecorder::readProgress()
     }
 }
 
-void ScreenRecorder::finish()
+void ScreenRecorder::finish(const QString& why)
 {
     m_feed.reset();
     m_frameSize = QSize();
@@ -164,7 +163,7 @@ void ScreenRecorder::finish()
         notify(RecorderNotice::Progress, 100);
     else
         QFile::remove(platform::recordedFilePath());
-    notify(RecorderNotice::Finished);
+    notify(RecorderNotice::Finished, 0, why);
 }
 
 void ScreenRecorder::notify(RecorderNotice notice, int percent, const QString& text) const

@@ -30,7 +30,8 @@ private:
     void stop();
     void detach();
     void readProgress();
-    void finish();
+    /// `why` nothing was recorded, when that is known.
+    void finish(const QString& why = {});
     void notify(platform::RecorderNotice notice, int percent = 0, const QString& text = {}) const;
 
     platform::MessageWindow m_window{platform::kRecorderTitle};

@@ -148,8 +148,8 @@ TEST_F(WaylandBoardTest, PhoneSeesTheBoard)
     QUdpSocket phone;
     ASSERT_TRUE(phone.bind(QHostAddress(QHostAddress::LocalHost)));
     QByteArray connect;
-    QDataStream(&connect, QIODevice::WriteOnly) << qint32(Connect) << qint32(phone.localPort())
-                                                << qint32(960) << qint32(540);
+    QDataStream(&connect, QIODevice::WriteOnly)
+        << qint32(Connect) << qint32(phone.localPort()) << qint32(960) << qint32(540);
     phone.writeDatagram(connect, QHostAddress::LocalHost, server.port());
 
     QList<QImage> frames;

@@ -1,6 +1,7 @@
 #include "Compositor.h"
 
 #include "platform/DesktopCamera.h"
+#include "platform/DesktopPicture.h"
 #include "platform/DesktopPortal.h"
 #include "platform/PipeWireFrames.h"
 #include "support/Images.h"
@@ -10,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 
 #include <gmock/gmock.h>
 
@@ -136,6 +138,29 @@ TEST(DesktopCameraTest, PortalStillShowsTheDesktop)
     const QImage picture = platform::portal::screenshot(missing);
     ASSERT_FALSE(picture.isNull()) << qPrintable(missing);
     EXPECT_TRUE(colorsMatch(picture.pixelColor(100, 100), other, 8));
+}
+
+TEST(DesktopPictureTest, BlackDesktopOfTheXServerGivesWayToThePortal)
+{
+    const QColor other(150, 40, 160);
+    compositor::paintDesktop(other);
+    ASSERT_TRUE(compositor::shows(other, {100, 100}));
+    // As a program sees it that doesn't know that it runs in a Wayland session: XWayland gives
+    // it a black desktop.
+    const QByteArray display = qgetenv("WAYLAND_DISPLAY");
+    const QByteArray type = qgetenv("XDG_SESSION_TYPE");
+    qunsetenv("WAYLAND_DISPLAY");
+    qunsetenv("XDG_SESSION_TYPE");
+    const auto restore = qScopeGuard([&] {
+        qputenv("WAYLAND_DISPLAY", display);
+        qputenv("XDG_SESSION_TYPE", type);
+    });
+
+    const platform::DesktopPicture still = platform::grabDesktop();
+    ASSERT_FALSE(still.isNull()) << qPrintable(still.missing);
+    EXPECT_TRUE(colorsMatch(still.picture.toImage().pixelColor(100, 100), other, 8));
+    platform::DesktopCamera camera;
+    EXPECT_TRUE(colorsMatch(camera.grab().pixelColor(100, 100), other, 8));
 }
 
 } // namespace

@@ -35,7 +35,7 @@ TEST(WaylandProgramTest, BoardComesUpOverTheDesktopAndInkLandsUnderThePen)
     EXPECT_TRUE(write(300));
     EXPECT_TRUE(compositor::shows(RunningTabulo::kBoardColor, {600, 340}));
 
-    // New, pressed twice, offers the screen as a page; the pen stays the tool.
+    // New makes a page; pressed again, it offers the screen as a page. The pen stays the tool.
     constexpr QPoint kNewPage(1698, 1035);
     constexpr QPoint kScreenPage(1694, 968);
     desktop::tap(kNewPage);
