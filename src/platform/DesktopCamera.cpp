@@ -117,8 +117,8 @@ QImage DesktopCamera::startPortal()
     }
     m_cast.reset();
     m_road = Road::Stills;
-    m_notice = QString("The desktop's screen sharing could not start: %1. Its live picture "
-                       "comes from screenshots instead, a few each second.")
+    m_notice = QString("The desktop's live picture comes from screenshots, a few each second: "
+                       "%1.")
                    .arg(missing);
     return grabStill();
 }

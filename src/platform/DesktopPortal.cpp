@@ -1,6 +1,7 @@
 #include "platform/DesktopPortal.h"
 
 #include "platform/PortalRequest.h"
+#include "platform/PrivateFolder.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -8,6 +9,7 @@
 #include <QDBusObjectPath>
 #include <QDBusUnixFileDescriptor>
 #include <QFile>
+#include <QLockFile>
 #include <QUrl>
 
 #include <unistd.h>
@@ -53,6 +55,14 @@ bool isWaylandSession()
 
 QImage screenshot(QString& missing)
 {
+    // Some back ends write every screenshot to one file: while one of our programs reads it,
+    // another one's must wait. The lock lies in the private folder, which all of them share.
+    const QString folder = privateTempFolder();
+    QLockFile lock(folder + "/desktop-portal.lock");
+    if (!folder.isEmpty() && !lock.tryLock(kAnswerLimitMs)) {
+        missing = "another screenshot of the desktop did not end";
+        return {};
+    }
     PortalRequest request(kScreenshot, "Screenshot", "take a screenshot", kAnswerLimitMs);
     const PortalRequest::Answer answer =
         request.call({QString()}, {{"interactive", false}, {"modal", false}});

@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QThread>
 
 #include <gmock/gmock.h>
 
@@ -129,15 +130,24 @@ TEST(DesktopCameraTest, LiveDesktopIsShownAndTheTeacherToldOnceHowItComes)
     EXPECT_EQ(camera.takeNotice(), "");
 }
 
-TEST(DesktopCameraTest, PortalStillShowsTheDesktop)
+TEST(DesktopCameraTest, PortalStillsShowTheDesktopAlsoWhenTwoAreTakenAtOnce)
 {
     const QColor other(20, 160, 60);
     compositor::paintDesktop(other);
     ASSERT_TRUE(compositor::shows(other, {100, 100}));
-    QString missing;
-    const QImage picture = platform::portal::screenshot(missing);
-    ASSERT_FALSE(picture.isNull()) << qPrintable(missing);
-    EXPECT_TRUE(colorsMatch(picture.pixelColor(100, 100), other, 8));
+    // As the phone's stream and a screen capture would.
+    const auto takeSome = [&] {
+        for (int i = 0; i < 6; ++i) {
+            QString missing;
+            const QImage picture = platform::portal::screenshot(missing);
+            ASSERT_FALSE(picture.isNull()) << qPrintable(missing);
+            EXPECT_TRUE(colorsMatch(picture.pixelColor(100, 100), other, 8));
+        }
+    };
+    std::unique_ptr<QThread> alongside(QThread::create(takeSome));
+    alongside->start();
+    takeSome();
+    alongside->wait();
 }
 
 TEST(DesktopPictureTest, BlackDesktopOfTheXServerGivesWayToThePortal)
