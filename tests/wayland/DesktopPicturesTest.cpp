@@ -136,9 +136,10 @@ TEST_F(WaylandBoardTest, LockHidesEverythingUntilItsPictureIsPressed)
     EXPECT_TRUE(compositor::shows(Qt::red, kRedPatch.center()));
 }
 
-TEST_F(WaylandBoardTest, PhoneSeesTheBoard)
+TEST_F(WaylandBoardTest, PhoneSeesTheBoardAndWritesOnIt)
 {
-    enum { Connect = 1, DesktopFrame = 6 };
+    enum { Connect = 1, Pointer = 3, DesktopFrame = 6 };
+    enum { Press = 1, Release, Move };
     enum { Whole = 1, First };
     MobileServer server;
     QStringList notices;
@@ -177,6 +178,21 @@ TEST_F(WaylandBoardTest, PhoneSeesTheBoard)
     }
     QCoreApplication::processEvents();
     expectAtMostTheScreenshotNotice(notices);
+
+    // The phone's screen is half the desktop's.
+    const auto point = [&](int action, int x) {
+        QByteArray datagram;
+        QDataStream(&datagram, QIODevice::WriteOnly)
+            << qint32(Pointer) << qint32(action) << qint32(x) << qint32(100);
+        phone.writeDatagram(datagram, QHostAddress::LocalHost, server.port());
+        QTest::qWait(10);
+    };
+    point(Press, 200);
+    for (int x = 220; x <= 400; x += 20)
+        point(Move, x);
+    point(Release, 400);
+    ASSERT_TRUE(waitFor([this] { return view.currentPage()->objects().size() == 2; }));
+    EXPECT_TRUE(compositor::shows(Qt::black, {600, 200}, 60));
 }
 
 TEST_F(WaylandBoardTest, RecordingShowsTheBoard)
