@@ -1,6 +1,9 @@
 #include "ExchangeFixture.h"
 
 #include "app/WhiteBoard.h"
+#include "elements/content/ImageWindowObject.h"
+#include "elements/content/LinkerObject.h"
+#include "elements/shapes/TableObject.h"
 #include "foundation/widgets/LongWork.h"
 #include "pages/history/PageHistory.h"
 #include "pdflib/PdfLib.h"
@@ -8,6 +11,7 @@
 #include "views/ToolSettings.h"
 #include "views/exchange/Exporter.h"
 #include "views/exchange/Importer.h"
+#include "views/exchange/PageRendering.h"
 #include "views/lesson/LessonDocument.h"
 
 #include <QApplication>
@@ -42,6 +46,17 @@ QByteArray pdfOf(int pageCount, const QString& box = "595 842", int missingPages
             + QString::number(pageCount + missingPages) + "/Kids[" + kids + "]>> endobj\n" + objects
             + "trailer <</Root 1 0 R>>\n%%EOF\n")
         .toLatin1();
+}
+
+/// How much darker than white a part of a picture is, summed over its pixels.
+double inkIn(const QImage& picture, const QRect& area)
+{
+    double ink = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            ink += 255 - qGray(picture.pixel(x, y));
+    }
+    return ink;
 }
 
 using ImportTest = ExchangeFixture;
@@ -152,6 +167,61 @@ TEST_F(ExportTest, PdfHasEveryPageInLessonOrder)
     EXPECT_FALSE(imagesMatch(sheets[9], sheets[8], 40, 400)) << "the ink is missing";
 }
 
+TEST_F(ExportTest, TextOfEveryKindLooksInThePdfAsOnTheBoard)
+{
+    page().background().setBackgroundColor(Qt::white);
+    command(ActionId::Select);
+    auto* table = new TableObject;
+    table->setRect({100, 100, 400, 80});
+    table->finishDrawing();
+    page().addObject(table);
+    const QPointF cell = table->cells().at(0).span.center();
+    for (int twice = 0; twice < 2; ++twice) {
+        click(view, cell);
+        sendMouse(view, QEvent::MouseButtonDblClick, cell);
+        sendMouse(view, QEvent::MouseButtonRelease, cell);
+    }
+    QTest::keyClicks(QApplication::focusWidget(), "Hello 12");
+    click(view, {1000, 900});
+    ASSERT_EQ(table->cells().at(0).text, "Hello 12");
+
+    auto* gallery = new ImageWindowObject;
+    gallery->setRect({700, 100, 300, 200});
+    QImage blank(30, 20, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    for (int count = 0; count < 3; ++count)
+        gallery->addImage(blank);
+    auto* text = new TextObject;
+    text->setRect({100, 400, 500, 100});
+    text->setPlainText("Written words");
+    auto* link = new LinkerObject;
+    link->setRect({100, 600, 500, 60});
+    link->setPlainText("A link label");
+    for (BaseObject* object : std::initializer_list<BaseObject*>{gallery, text, link})
+        page().addObject(object);
+    const QImage board = pictureForExport(page());
+
+    run(ActionId::Export, awkward(".pdf"));
+    const QTemporaryDir out;
+    runProgram("pdftoppm", {"-png", "-singlefile", "-scale-to-x", "1920", "-scale-to-y", "-1",
+                            awkward(".pdf"), out.filePath("page")});
+    const QImage sheet(out.filePath("page.png"));
+    ASSERT_EQ(sheet.width(), 1920);
+    EXPECT_LT(sheet.height(), 1920) << "a landscape board goes onto a landscape sheet";
+
+    const std::pair<const char*, QRect> parts[] = {
+        {"table", table->cells().at(0).span.adjusted(3, 3, -3, -3)},
+        {"gallery", gallery->buttonRect(0).united(gallery->buttonRect(2)).toRect()},
+        {"text", text->rect().toRect()},
+        {"link", link->rect().toRect()},
+    };
+    for (const auto& [name, area] : parts) {
+        const double onBoard = inkIn(board, area);
+        ASSERT_GT(onBoard, 0) << name;
+        EXPECT_NEAR(inkIn(sheet, area) / onBoard, 1, 0.2) << name;
+    }
+}
+
 TEST_F(ExportTest, PrintsTheCurrentPageAlone)
 {
     makeColoredPages(3);
@@ -165,6 +235,7 @@ TEST_F(ExportTest, PrintsTheCurrentPageAlone)
     const QList<QImage> sheets = pagesOfPdf(awkward(".pdf"));
     ASSERT_EQ(sheets.size(), 1);
     EXPECT_TRUE(showsPage(sheets[0], 1));
+    EXPECT_GT(sheets[0].width(), sheets[0].height());
 }
 
 TEST_F(ExportTest, UnwritableTargetAndUnknownSuffixAreReported)
