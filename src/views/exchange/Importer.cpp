@@ -24,9 +24,11 @@ using platform::OfficeStatus;
 namespace {
 constexpr QRectF kWebPageRect{120, 20, 800, 600};
 
+// The first type shows every file that the command takes.
 constexpr std::pair<ActionId, const char*> kFilters[] = {
     {ActionId::Import,
-     "image(*.jpg;*.png;*.bmp;*.tif;*.tiff);;ppt(*.ppt;*.pptx);;word(*.doc;*.docx);;"
+     "all(*.jpg;*.png;*.bmp;*.tif;*.tiff;*.ppt;*.pptx;*.doc;*.docx;*.xls;*.xlsx;*.pdf;*.htm;"
+     "*.html);;image(*.jpg;*.png;*.bmp;*.tif;*.tiff);;ppt(*.ppt;*.pptx);;word(*.doc;*.docx);;"
      "excel(*.xls;*.xlsx);;pdf(*.pdf);;html(*.htm;*.html)"},
     {ActionId::ImportWord, "word(*.doc;*.docx)"},
     {ActionId::ImportExcel, "excel(*.xls;*.xlsx)"},

@@ -15,8 +15,12 @@
 #include "views/lesson/LessonDocument.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QListView>
+#include <QStandardPaths>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QTimer>
 
 namespace {
@@ -127,6 +131,47 @@ TEST_F(ImportTest, PictureBecomesAPageAndHtmlAnUndoableObject)
     EXPECT_EQ(view.toolSettings().toolMode(), ToolMode::Select);
     page().history().undo();
     EXPECT_TRUE(page().objects().empty());
+}
+
+TEST_F(ImportTest, ImportAndGalleryDialogsStartAmongTheDocumentsAndShowEveryKindTheyTake)
+{
+    const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    ASSERT_TRUE(documents.mkpath("."));
+    const auto removeDocuments = qScopeGuard([documents] { QDir(documents).removeRecursively(); });
+    for (const char* name : {"a.png", "b.JPG", "c.pptx", "d.doc", "e.xlsx", "f.pdf", "g.html",
+                             "notes.txt"})
+        fileWith(documents.filePath(name), "");
+
+    // What the dialog opens in, and how many files it shows there at first.
+    const auto expectDialog = [this](const QString& folder, int files) {
+        dialogs.expect<QFileDialog>([folder, files](QFileDialog& dialog) {
+            EXPECT_EQ(dialog.directory().absolutePath(), folder);
+            const auto* list = dialog.findChild<QListView*>("listView");
+            EXPECT_TRUE(waitFor([&] { return list->model()->rowCount(list->rootIndex()) == files; }))
+                << qPrintable(dialog.windowTitle()) << " shows "
+                << list->model()->rowCount(list->rootIndex());
+            dialog.reject();
+        });
+    };
+    expectDialog(documents.absolutePath(), 7);
+    command(ActionId::Import);
+
+    command(ActionId::Select);
+    auto* gallery = new ImageWindowObject;
+    gallery->setRect({200, 200, 400, 300});
+    page().addObject(gallery);
+    expectDialog(documents.absolutePath(), 2);
+    click(view, gallery->buttonRect(0).center());
+    EXPECT_TRUE(dialogs.isDone());
+
+    // Once a file has been taken from a folder, the next question starts there.
+    QImage picture(30, 20, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(folder.filePath("picture.png")));
+    run(ActionId::Import, folder.filePath("picture.png"));
+    fileWith(folder.filePath("slides.pptx"), "");
+    expectDialog(QDir(folder.path()).absolutePath(), 1);
+    command(ActionId::ImportPpt);
 }
 
 TEST_F(ExportTest, PictureShowsTheCurrentPageWithoutHandlesAndKeepsTheSelection)
