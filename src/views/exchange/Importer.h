@@ -7,11 +7,16 @@
 class CommandTable;
 class GraphicsView;
 class LongWork;
+class ProgressBox;
 class StoredPicture;
+
+namespace platform {
+class Cancellation;
+}
 
 /// Brings documents into the lesson: pictures, PDF files and slides as pages after the current one;
 /// texts, spreadsheets and HTML files as a web page on it. What fails is reported, and adds
-/// nothing.
+/// nothing, and so does one that the teacher cancels.
 class Importer : public QObject
 {
 public:
@@ -23,7 +28,8 @@ public:
     void importPath(const QString& path);
 
 private:
-    using HtmlConversion = platform::OfficeStatus (*)(const QString&, const QString&);
+    using HtmlConversion = platform::OfficeStatus (*)(const QString&, const QString&,
+                                                      platform::Cancellation*);
 
     void importFile(const QString& filter);
 
@@ -35,6 +41,9 @@ private:
     QString importExcel(const QString& path);
     QString importHtml(const QString& path);
     QString importAsHtml(const QString& path, HtmlConversion convert, const QString& noOffice);
+    /// `source` names the file in messages.
+    QString addPdfPages(const QString& pdf, const QString& source, LongWork& work,
+                        ProgressBox& progress);
 
     void addPages(const std::vector<StoredPicture>& pictures, LongWork& work);
 

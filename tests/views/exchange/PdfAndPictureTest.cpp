@@ -6,7 +6,6 @@
 #include "elements/shapes/TableObject.h"
 #include "foundation/widgets/LongWork.h"
 #include "pages/history/PageHistory.h"
-#include "pdflib/PdfLib.h"
 #include "support/Wait.h"
 #include "views/ToolSettings.h"
 #include "views/exchange/Exporter.h"
@@ -79,15 +78,20 @@ TEST_F(ImportTest, PdfPagesFollowTheCurrentPageInOrder)
     EXPECT_EQ(lesson().pages().at(13), third);
     for (int index = 0; index < 11; ++index)
         EXPECT_TRUE(showsPage(backgroundOf(2 + index), index)) << index;
-    EXPECT_EQ(backgroundOf(2).size(), QSize(596, 842));
-    EXPECT_EQ(backgroundOf(2).pixelColor(300, 835), QColor(Qt::white));
+    EXPECT_EQ(backgroundOf(2).pixelColor(300, 1075), QColor(Qt::white));
 }
 
-TEST_F(ImportTest, VastPdfPageIsScaledDown)
+TEST_F(ImportTest, PdfPagesAreDrawnAsLargeAsTheBoardShowsThem)
 {
-    run(ActionId::Import, fileWith(awkward(".pdf"), pdfOf(1, "800000 100000")));
-    ASSERT_EQ(lesson().pageCount(), 2);
-    EXPECT_EQ(backgroundOf(1).size(), QSize(PdfLib::kMaxSide, PdfLib::kMaxSide / 8));
+    const std::pair<const char*, QSize> cases[] = {
+        {"595.3 841.9", {764, 1080}},
+        {"100 50", {1920, 960}},
+        {"800000 100000", {1920, 240}},
+    };
+    for (const auto& [box, size] : cases) {
+        run(ActionId::Import, fileWith(awkward(".pdf"), pdfOf(1, box)));
+        EXPECT_EQ(backgroundOf(lesson().currentIndex()).size(), size) << box;
+    }
 }
 
 TEST_F(ImportTest, MissingPdfPageIsReportedAndNoLeftoverStandsInForIt)
