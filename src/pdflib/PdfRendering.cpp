@@ -107,10 +107,7 @@ private:
             return finish(Outcome::Unreadable);
         if (m_pageCount < 0)
             m_pageCount = count;
-        if (m_nextPage > m_pageCount)
-            finish(Outcome::Done);
-        else
-            m_pageTimer.start();
+        nextPage();
     }
 
     void pageDone(const QString& picture)
@@ -118,12 +115,17 @@ private:
         m_result.pictures << picture;
         if (picture.isEmpty())
             m_result.failedPages << m_nextPage;
+        ++m_nextPage;
+        nextPage();
+    }
+
+    void nextPage()
+    {
+        if (m_nextPage > m_pageCount)
+            return finish(Outcome::Done);
+        m_pageTimer.start();
         if (m_progress)
             m_progress(m_nextPage, m_pageCount);
-        if (++m_nextPage > m_pageCount)
-            finish(Outcome::Done);
-        else
-            m_pageTimer.start();
     }
 
     /// It crashed, ran out of time or of memory on the next page, or has drawn them all.

@@ -31,8 +31,8 @@ public:
     static constexpr std::chrono::milliseconds kPageTimeLimit{std::chrono::seconds(30)};
     static constexpr long long kMemoryLimit = 1536LL * 1024 * 1024;
 
-    /// Gets the number of pages done and the page count, after each page.
-    using Progress = std::function<void(int done, int count)>;
+    /// Gets the page that is being drawn (from 1) and the page count, before each page.
+    using Progress = std::function<void(int page, int count)>;
 
     /// Every page as large as fits into `bounds`, into files that start with `outputPrefix`.
     static PdfPictures render(const QString& path, const QString& outputPrefix, const QSize& bounds,

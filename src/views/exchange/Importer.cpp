@@ -162,7 +162,7 @@ QString Importer::addPdfPages(const QString& pdf, const QString& source, LongWor
     // As large as the page shows them.
     const PdfPictures drawn = PdfRendering::render(
         pdf, folder.path() + "/img", desktopRect().size(), &progress.cancellation(),
-        [&progress](int done, int count) { progress.setPage(done, count); });
+        [&progress](int page, int count) { progress.setPage(page, count); }, m_pageTimeLimit);
     switch (drawn.outcome) {
     case PdfPictures::Outcome::Done:
         break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pdflib/PdfRendering.h"
 #include "platform/OfficeProtocol.h"
 
 #include <QObject>
@@ -27,6 +28,9 @@ public:
     /// Chooses the import by the file's suffix.
     void importPath(const QString& path);
 
+    /// For each page of a PDF file or a slide deck; a page that takes longer is not drawn.
+    void setPageTimeLimit(std::chrono::milliseconds limit) { m_pageTimeLimit = limit; }
+
 private:
     using HtmlConversion = platform::OfficeStatus (*)(const QString&, const QString&,
                                                       platform::Cancellation*);
@@ -48,4 +52,5 @@ private:
     void addPages(const std::vector<StoredPicture>& pictures, LongWork& work);
 
     GraphicsView& m_view;
+    std::chrono::milliseconds m_pageTimeLimit = PdfRendering::kPageTimeLimit;
 };

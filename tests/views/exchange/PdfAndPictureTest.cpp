@@ -5,6 +5,7 @@
 #include "elements/content/LinkerObject.h"
 #include "elements/shapes/TableObject.h"
 #include "foundation/widgets/LongWork.h"
+#include "foundation/widgets/ProgressBox.h"
 #include "pages/history/PageHistory.h"
 #include "support/Wait.h"
 #include "views/ToolSettings.h"
@@ -15,6 +16,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
 #include <QListView>
 #include <QStandardPaths>
 #include <QPrintDialog>
@@ -24,26 +27,51 @@
 
 namespace {
 
-/// Each page has its colour but for a bare strip at the bottom.
-QByteArray pdfOf(int pageCount, const QString& box = "595 842", int missingPages = 0)
+/// Its forms draw each other twice over, forty deep: the page takes MuPDF minutes and gigabytes.
+QString hostileForms()
+{
+    constexpr int kDepth = 40;
+    QString objects;
+    for (int level = 0; level < kDepth; ++level) {
+        const bool last = level == kDepth - 1;
+        const QString content = last ? "0 0 1 rg 10 10 100 100 re f" : "/F Do /F Do";
+        const QString resources =
+            last ? QString() : QString("/Resources<</XObject<</F %1 0 R>>>>").arg(1001 + level);
+        objects += QString("%1 0 obj <</Type/XObject/Subtype/Form/BBox[0 0 600 900]%2/Length %3>> "
+                           "stream\n%4\nendstream endobj\n")
+                       .arg(1000 + level)
+                       .arg(resources)
+                       .arg(content.size())
+                       .arg(content);
+    }
+    return objects;
+}
+
+/// Each page has its colour but for a bare strip at the bottom. Hostile pages (from 0) are slow
+/// and hungry to draw.
+QByteArray pdfOf(int pageCount, const QString& box = "595 842", int missingPages = 0,
+                 const QList<int>& hostilePages = {})
 {
     QString kids;
-    QString objects;
+    QString objects = hostilePages.isEmpty() ? QString() : hostileForms();
     for (int index = 0; index < pageCount; ++index) {
         const QColor color = colorOfPage(index % 13);
-        const QString content = QString("%1 %2 %3 rg 0 20 600 900 re f")
+        const bool hostile = hostilePages.contains(index);
+        const QString content = QString("%1 %2 %3 rg 0 20 600 900 re f%4")
                                     .arg(color.redF())
                                     .arg(color.greenF())
-                                    .arg(color.blueF());
+                                    .arg(color.blueF())
+                                    .arg(hostile ? " /F Do" : "");
+        const QString resources = hostile ? "/Resources<</XObject<</F 1000 0 R>>>>" : "";
         const int number = 3 + 2 * index;
         kids += QString("%1 0 R ").arg(number);
-        objects += QString("%1 0 obj <</Type/Page/Parent 2 0 R/MediaBox[0 0 %2]/Contents %3 0 R>> "
+        objects += QString("%1 0 obj <</Type/Page/Parent 2 0 R/MediaBox[0 0 %2]%6/Contents %3 0 R>> "
                            "endobj\n%3 0 obj <</Length %4>> stream\n%5\nendstream endobj\n")
                        .arg(number)
                        .arg(box)
                        .arg(number + 1)
                        .arg(content.size())
-                       .arg(content);
+                       .arg(content, resources);
     }
     return ("%PDF-1.4\n1 0 obj <</Type/Catalog/Pages 2 0 R>> endobj\n2 0 obj <</Type/Pages/Count "
             + QString::number(pageCount + missingPages) + "/Kids[" + kids + "]>> endobj\n" + objects
@@ -60,6 +88,28 @@ double inkIn(const QImage& picture, const QRect& area)
             ink += 255 - qGray(picture.pixel(x, y));
     }
     return ink;
+}
+
+/// The programs that draw PDF pages for this one.
+QStringList pdfRenderers()
+{
+    QStringList found;
+    for (const QString& id : QDir("/proc").entryList({"[0-9]*"}, QDir::Dirs)) {
+        const QByteArray status = contentsOf("/proc/" + id + "/status");
+        if (status.startsWith("Name:\ttabulo-pdf\n")
+            && status.contains("\nPPid:\t" + QByteArray::number(QCoreApplication::applicationPid())))
+            found << id;
+    }
+    return found;
+}
+
+ProgressBox* progressBox()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* box = dynamic_cast<ProgressBox*>(window); box && box->isVisible())
+            return box;
+    }
+    return nullptr;
 }
 
 using ImportTest = ExchangeFixture;
@@ -102,6 +152,61 @@ TEST_F(ImportTest, MissingPdfPageIsReportedAndNoLeftoverStandsInForIt)
     EXPECT_TRUE(runToFail(ActionId::Import, fileWith(awkward(".pdf"), pdfOf(2, "595 842", 1)))
                     .startsWith("Page 3"));
     EXPECT_EQ(lesson().pageCount(), 3);
+}
+
+TEST_F(ImportTest, HostilePagesAreNamedOnceAndTheOthersComeInDrawnWithinLimits)
+{
+    using namespace std::chrono_literals;
+    QByteArray limits;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        for (const QString& id : pdfRenderers()) {
+            if (const QByteArray read = contentsOf("/proc/" + id + "/limits"); !read.isEmpty())
+                limits = read;
+        }
+    });
+    timer.start(5);
+    Importer importer(view);
+    importer.setPageTimeLimit(2s);
+    dialogs.expectMessage();
+    importer.importPath(fileWith(awkward(".pdf"), pdfOf(5, "595 842", 0, {1, 3})));
+
+    EXPECT_EQ(dialogs.messages(),
+              QStringList("Pages 2, 4 of this file can not be drawn:\n" + awkward(".pdf")));
+    ASSERT_EQ(lesson().pageCount(), 4);
+    for (const int index : {0, 2, 4})
+        EXPECT_TRUE(showsPage(backgroundOf(1 + index / 2), index)) << index;
+    EXPECT_THAT(limits.simplified().toStdString(),
+                testing::HasSubstr("Max address space "
+                                   + std::to_string(PdfRendering::kMemoryLimit)));
+    EXPECT_TRUE(pdfRenderers().isEmpty());
+}
+
+TEST_F(ImportTest, CancelledPdfImportLeavesTheLessonAsItWas)
+{
+    makeColoredPages(2);
+    QStringList shown;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        ProgressBox* box = progressBox();
+        const QString text = box ? box->findChild<QLabel*>()->text() : QString();
+        if (text.isEmpty() || shown.value(shown.size() - 1) == text)
+            return;
+        shown << text;
+        if (text == "Page 4 of 12") {
+            const auto* cancel = box->findChild<QPushButton*>("cancelButton");
+            const QPoint at = cancel->mapToGlobal(cancel->rect().center());
+            runProgram("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()),
+                                   "click", "1"});
+        }
+    });
+    timer.start(5);
+    Importer(view).importPath(fileWith(awkward(".pdf"), pdfOf(12, "595 842", 0, {3})));
+
+    EXPECT_EQ(shown.value(shown.size() - 1), "Page 4 of 12");
+    EXPECT_EQ(lesson().pageCount(), 2);
+    EXPECT_EQ(progressBox(), nullptr);
+    EXPECT_TRUE(pdfRenderers().isEmpty());
 }
 
 TEST_F(ImportTest, WhatCannotBeReadIsReportedAndAddsNothing)
