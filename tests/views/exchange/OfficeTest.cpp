@@ -6,7 +6,9 @@
 #include "views/exchange/PageRendering.h"
 
 #include <QBuffer>
+#include <QPushButton>
 #include <QScopeGuard>
+#include <QTimer>
 
 using namespace std::chrono_literals;
 using platform::OfficeStatus;
@@ -128,10 +130,18 @@ protected:
 
 TEST_F(OfficeTest, SlidesBecomePagesInOrderAtTheDesktopsSize)
 {
+    QStringList shown;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (const QString text = progressText(); !text.isEmpty() && !shown.contains(text))
+            shown << text;
+    });
+    timer.start(1);
     for (const char* format : {"pptx", "ppt"}) {
         const int before = lesson().pageCount();
         run(ActionId::ImportPpt, document(".fodp", twelveSlides(), format));
         ASSERT_EQ(lesson().pageCount(), before + 12) << format;
+        EXPECT_TRUE(shown.contains("Page 12 of 12")) << qPrintable(shown.join(", "));
         for (int index = 0; index < 12; ++index)
             EXPECT_TRUE(showsPage(backgroundOf(before + index), index)) << format << index;
         const QSize size = backgroundOf(before).size();
@@ -172,6 +182,30 @@ TEST_F(OfficeTest, WordExportHasOnePictureAPageInLessonOrder)
     ASSERT_EQ(sheets.size(), 3);
     for (int index = 0; index < 3; ++index)
         EXPECT_TRUE(showsPage(sheets[index], index)) << index;
+}
+
+TEST_F(OfficeTest, CancelledConversionAddsNothingAndTakesOurLibreOfficeWithIt)
+{
+    const std::pair<ActionId, QString> imports[] = {
+        {ActionId::ImportPpt, document(".fodp", twelveSlides(), "pptx")},
+        {ActionId::ImportWord,
+         document(".fodt", flatDocument("text", {}, "<text:p>Words</text:p>"), "docx")},
+    };
+    for (const auto& [id, path] : imports) {
+        bool cancelled = false;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            if (progressBox() && ourOfficeProcesses() > 0 && !std::exchange(cancelled, true))
+                QTest::mouseClick(progressBox()->findChild<QPushButton*>("cancelButton"),
+                                  Qt::LeftButton);
+        });
+        timer.start(5);
+        run(id, path);
+        EXPECT_TRUE(cancelled) << qPrintable(path);
+        EXPECT_EQ(lesson().pageCount(), 1);
+        EXPECT_TRUE(page().objects().empty());
+        EXPECT_EQ(ourOfficeProcesses(), 0);
+    }
 }
 
 TEST_F(OfficeTest, DamagedDocumentsAreReportedAndAddNothing)

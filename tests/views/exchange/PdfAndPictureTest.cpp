@@ -5,7 +5,6 @@
 #include "elements/content/LinkerObject.h"
 #include "elements/shapes/TableObject.h"
 #include "foundation/widgets/LongWork.h"
-#include "foundation/widgets/ProgressBox.h"
 #include "pages/history/PageHistory.h"
 #include "support/Wait.h"
 #include "views/ToolSettings.h"
@@ -103,15 +102,6 @@ QStringList pdfRenderers()
     return found;
 }
 
-ProgressBox* progressBox()
-{
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* box = dynamic_cast<ProgressBox*>(window); box && box->isVisible())
-            return box;
-    }
-    return nullptr;
-}
-
 using ImportTest = ExchangeFixture;
 using ExportTest = ExchangeFixture;
 
@@ -188,13 +178,12 @@ TEST_F(ImportTest, CancelledPdfImportLeavesTheLessonAsItWas)
     QStringList shown;
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] {
-        ProgressBox* box = progressBox();
-        const QString text = box ? box->findChild<QLabel*>()->text() : QString();
+        const QString text = progressText();
         if (text.isEmpty() || shown.value(shown.size() - 1) == text)
             return;
         shown << text;
         if (text == "Page 4 of 12") {
-            const auto* cancel = box->findChild<QPushButton*>("cancelButton");
+            const auto* cancel = progressBox()->findChild<QPushButton*>("cancelButton");
             const QPoint at = cancel->mapToGlobal(cancel->rect().center());
             runProgram("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()),
                                    "click", "1"});
