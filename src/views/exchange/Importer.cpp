@@ -165,11 +165,13 @@ QString Importer::addPdfPages(const QString& pdf, const QString& source, LongWor
         [&progress](int page, int count) { progress.setPage(page, count); }, m_pageTimeLimit);
     switch (drawn.outcome) {
     case PdfPictures::Outcome::Done:
-        break;
-    case PdfPictures::Outcome::Cancelled:
-        return {};
+        if (!drawn.pictures.isEmpty())
+            break;
+        [[fallthrough]]; // a document without pages
     case PdfPictures::Outcome::Unreadable:
         return "This file is damaged or needs a password:\n" + source;
+    case PdfPictures::Outcome::Cancelled:
+        return {};
     case PdfPictures::Outcome::Unavailable:
         return notConverted(source);
     }
