@@ -87,9 +87,9 @@ QSizeF pageSizeOf(const QString& pdf)
 bool drawWithPoppler(const QString& pdf, const QString& prefix)
 {
     const QSize size = pageSizeOf(pdf).scaled(kBoardSize, Qt::KeepAspectRatio).toSize();
-    return QProcess::execute("pdftoppm", {"-png", "-scale-to-x", QString::number(size.width()),
-                                          "-scale-to-y", QString::number(size.height()), pdf,
-                                          prefix})
+    return QProcess::execute("pdftoppm",
+                             {"-png", "-scale-to-x", QString::number(size.width()), "-scale-to-y",
+                              QString::number(size.height()), pdf, prefix})
            == 0;
 }
 
@@ -119,7 +119,7 @@ void pdfImportAgainstPoppler(benchmark::State& state)
             return state.SkipWithError("Not all pages were drawn");
         reportRatio(state, importMs, popplerMs, 1);
         state.counters["more_MiB"] = residentMebibytes() - before;
-        state.counters["target_MiB"] = 250;
+        state.counters["target_MiB"] = 100;
     }
 }
 TABULO_FIGURE(pdfImportAgainstPoppler);

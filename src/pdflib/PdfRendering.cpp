@@ -39,8 +39,9 @@ public:
         m_pageTimer.setInterval(pageTimeLimit);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QObject::connect(&m_process, &QProcess::readyReadStandardOutput, [this] { readLines(); });
-        QObject::connect(&m_process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished),
-                         &m_loop, [this] { programEnded(); }, Qt::QueuedConnection);
+        QObject::connect(
+            &m_process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), &m_loop,
+            [this] { programEnded(); }, Qt::QueuedConnection);
         QObject::connect(&m_process, &QProcess::errorOccurred, &m_loop,
                          [this](QProcess::ProcessError error) {
                              if (error == QProcess::FailedToStart)
@@ -72,9 +73,9 @@ public:
 private:
     void startProgram()
     {
-        m_process.start(m_program, {m_path, m_prefix, QString::number(m_bounds.width()),
-                                    QString::number(m_bounds.height()),
-                                    QString::number(m_nextPage)});
+        m_process.start(m_program,
+                        {m_path, m_prefix, QString::number(m_bounds.width()),
+                         QString::number(m_bounds.height()), QString::number(m_nextPage)});
         m_pageTimer.start();
     }
 

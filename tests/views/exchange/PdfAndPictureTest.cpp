@@ -16,12 +16,12 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
-#include <QPushButton>
 #include <QListView>
-#include <QStandardPaths>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTimer>
 
 namespace {
@@ -64,13 +64,14 @@ QByteArray pdfOf(int pageCount, const QString& box = "595 842", int missingPages
         const QString resources = hostile ? "/Resources<</XObject<</F 1000 0 R>>>>" : "";
         const int number = 3 + 2 * index;
         kids += QString("%1 0 R ").arg(number);
-        objects += QString("%1 0 obj <</Type/Page/Parent 2 0 R/MediaBox[0 0 %2]%6/Contents %3 0 R>> "
-                           "endobj\n%3 0 obj <</Length %4>> stream\n%5\nendstream endobj\n")
-                       .arg(number)
-                       .arg(box)
-                       .arg(number + 1)
-                       .arg(content.size())
-                       .arg(content, resources);
+        objects +=
+            QString("%1 0 obj <</Type/Page/Parent 2 0 R/MediaBox[0 0 %2]%6/Contents %3 0 R>> "
+                    "endobj\n%3 0 obj <</Length %4>> stream\n%5\nendstream endobj\n")
+                .arg(number)
+                .arg(box)
+                .arg(number + 1)
+                .arg(content.size())
+                .arg(content, resources);
     }
     return ("%PDF-1.4\n1 0 obj <</Type/Catalog/Pages 2 0 R>> endobj\n2 0 obj <</Type/Pages/Count "
             + QString::number(pageCount + missingPages) + "/Kids[" + kids + "]>> endobj\n" + objects
@@ -96,7 +97,8 @@ QStringList pdfRenderers()
     for (const QString& id : QDir("/proc").entryList({"[0-9]*"}, QDir::Dirs)) {
         const QByteArray status = contentsOf("/proc/" + id + "/status");
         if (status.startsWith("Name:\ttabulo-pdf\n")
-            && status.contains("\nPPid:\t" + QByteArray::number(QCoreApplication::applicationPid())))
+            && status.contains("\nPPid:\t"
+                               + QByteArray::number(QCoreApplication::applicationPid())))
             found << id;
     }
     return found;
@@ -166,9 +168,9 @@ TEST_F(ImportTest, HostilePagesAreNamedOnceAndTheOthersComeInDrawnWithinLimits)
     ASSERT_EQ(lesson().pageCount(), 4);
     for (const int index : {0, 2, 4})
         EXPECT_TRUE(showsPage(backgroundOf(1 + index / 2), index)) << index;
-    EXPECT_THAT(limits.simplified().toStdString(),
-                testing::HasSubstr("Max address space "
-                                   + std::to_string(PdfRendering::kMemoryLimit)));
+    EXPECT_THAT(
+        limits.simplified().toStdString(),
+        testing::HasSubstr("Max address space " + std::to_string(PdfRendering::kMemoryLimit)));
     EXPECT_TRUE(pdfRenderers().isEmpty());
 }
 
@@ -236,8 +238,8 @@ TEST_F(ImportTest, ImportAndGalleryDialogsStartAmongTheDocumentsAndShowEveryKind
     const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     ASSERT_TRUE(documents.mkpath("."));
     const auto removeDocuments = qScopeGuard([documents] { QDir(documents).removeRecursively(); });
-    for (const char* name : {"a.png", "b.JPG", "c.pptx", "d.doc", "e.xlsx", "f.pdf", "g.html",
-                             "notes.txt"})
+    for (const char* name :
+         {"a.png", "b.JPG", "c.pptx", "d.doc", "e.xlsx", "f.pdf", "g.html", "notes.txt"})
         fileWith(documents.filePath(name), "");
 
     // What the dialog opens in, and how many files it shows there at first.
@@ -245,9 +247,10 @@ TEST_F(ImportTest, ImportAndGalleryDialogsStartAmongTheDocumentsAndShowEveryKind
         dialogs.expect<QFileDialog>([folder, files](QFileDialog& dialog) {
             EXPECT_EQ(dialog.directory().absolutePath(), folder);
             const auto* list = dialog.findChild<QListView*>("listView");
-            EXPECT_TRUE(waitFor([&] { return list->model()->rowCount(list->rootIndex()) == files; }))
-                << qPrintable(dialog.windowTitle()) << " shows "
-                << list->model()->rowCount(list->rootIndex());
+            EXPECT_TRUE(waitFor([&] {
+                return list->model()->rowCount(list->rootIndex()) == files;
+            })) << qPrintable(dialog.windowTitle())
+                << " shows " << list->model()->rowCount(list->rootIndex());
             dialog.reject();
         });
     };
