@@ -40,7 +40,9 @@ QJsonObject slidesToPdf(PrivateOffice& office, const QJsonObject& arguments)
         office.open(arguments["path"].toString(), DocumentKind::Presentation, kHeadless);
     as<css::frame::XStorable>(document)->storeToURL(
         fileUrl(arguments["target"].toString()),
-        properties({property("FilterName", toUno("impress_pdf_Export"))}));
+        properties({property("FilterName", toUno("impress_pdf_Export")),
+                    // One page a slide, as the deck has them.
+                    property("FilterData", properties({property("ExportHiddenSlides", true)}))}));
     close(document);
     return {};
 }

@@ -20,7 +20,7 @@ const QColor kPictureColor(200, 30, 160);
 QByteArray flatDocument(const QString& kind, const QString& styles, const QString& body)
 {
     QString xml = "<?xml version=\"1.0\"?><office:document";
-    for (const char* name : {"office", "style", "text", "table"})
+    for (const char* name : {"office", "style", "text", "table", "presentation"})
         xml += QString(" xmlns:%1=\"urn:oasis:names:tc:opendocument:xmlns:%1:1.0\"").arg(name);
     xml += QString(R"( xmlns:draw="urn:oasis:names:tc:opendocument:xmlns:drawing:1.0"
         xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0" office:version="1.2"
@@ -31,18 +31,21 @@ QByteArray flatDocument(const QString& kind, const QString& styles, const QStrin
     return xml.toUtf8();
 }
 
+/// The fifth is hidden, which a slide show skips but the import does not.
 QByteArray twelveSlides()
 {
-    QString styles;
+    QString styles = R"(<style:style style:name="hidden" style:family="drawing-page">
+        <style:drawing-page-properties presentation:visibility="hidden"/></style:style>)";
     QString slides;
     for (int index = 0; index < 12; ++index) {
         styles += QString(R"(<style:style style:name="s%1" style:family="graphic">
             <style:graphic-properties draw:fill="solid" draw:fill-color="%2"/></style:style>)")
                       .arg(index)
                       .arg(colorOfPage(index).name());
-        slides += QString(R"(<draw:page><draw:rect draw:style-name="s%1" svg:x="1cm" svg:y="1cm"
+        slides += QString(R"(<draw:page%2><draw:rect draw:style-name="s%1" svg:x="1cm" svg:y="1cm"
             svg:width="20cm" svg:height="14cm"/></draw:page>)")
-                      .arg(index);
+                      .arg(index)
+                      .arg(index == 4 ? R"( draw:style-name="hidden")" : "");
     }
     return flatDocument("presentation", styles, slides);
 }
