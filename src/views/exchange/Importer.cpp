@@ -183,10 +183,10 @@ QString Importer::addPdfPages(const QString& pdf, const QString& source, LongWor
             const QString& file = drawn.pictures.at(index);
             const StoredPicture picture =
                 file.isEmpty() ? StoredPicture() : StoredPicture::fromFile(file);
+            // A page that can't be drawn still comes in, bare, so the pages keep their numbers.
             if (picture.isNull())
                 failedPages << index + 1;
-            else
-                pictures.push_back(picture);
+            pictures.push_back(picture);
         }
     });
     if (progress.cancellation().isCancelled())

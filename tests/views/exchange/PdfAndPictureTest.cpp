@@ -143,7 +143,8 @@ TEST_F(ImportTest, MissingPdfPageIsReportedAndNoLeftoverStandsInForIt)
 
     EXPECT_TRUE(runToFail(ActionId::Import, fileWith(awkward(".pdf"), pdfOf(2, "595 842", 1)))
                     .startsWith("Page 3"));
-    EXPECT_EQ(lesson().pageCount(), 3);
+    ASSERT_EQ(lesson().pageCount(), 4);
+    EXPECT_TRUE(backgroundOf(3).isNull());
 }
 
 TEST_F(ImportTest, HostilePagesAreNamedOnceAndTheOthersComeInDrawnWithinLimits)
@@ -165,9 +166,11 @@ TEST_F(ImportTest, HostilePagesAreNamedOnceAndTheOthersComeInDrawnWithinLimits)
 
     EXPECT_EQ(dialogs.messages(),
               QStringList("Pages 2, 4 of this file can not be drawn:\n" + awkward(".pdf")));
-    ASSERT_EQ(lesson().pageCount(), 4);
+    ASSERT_EQ(lesson().pageCount(), 6);
     for (const int index : {0, 2, 4})
-        EXPECT_TRUE(showsPage(backgroundOf(1 + index / 2), index)) << index;
+        EXPECT_TRUE(showsPage(backgroundOf(1 + index), index)) << index;
+    for (const int index : {1, 3})
+        EXPECT_TRUE(backgroundOf(1 + index).isNull()) << index;
     EXPECT_THAT(
         limits.simplified().toStdString(),
         testing::HasSubstr("Max address space " + std::to_string(PdfRendering::kMemoryLimit)));
