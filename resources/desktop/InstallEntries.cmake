@@ -2,13 +2,13 @@
 
 set(TABULO_COMMAND ${CMAKE_INSTALL_PREFIX}/bin/tabulo)
 set(PAGINOR_COMMAND ${CMAKE_INSTALL_PREFIX}/bin/paginor)
-configure_file(${TABULO_DESKTOP_SOURCE}/tabulo.desktop.in ${TABULO_DESKTOP_BINARY}/tabulo.desktop
-               @ONLY)
-configure_file(${TABULO_DESKTOP_SOURCE}/paginor.desktop.in
-               ${TABULO_DESKTOP_BINARY}/paginor.desktop @ONLY)
+# Each install makes its own, as two into different prefixes may run at the same time.
+string(RANDOM LENGTH 12 entries)
+set(entries ${TABULO_DESKTOP_BINARY}/entries-${entries})
+configure_file(${TABULO_DESKTOP_SOURCE}/tabulo.desktop.in ${entries}/tabulo.desktop @ONLY)
+configure_file(${TABULO_DESKTOP_SOURCE}/paginor.desktop.in ${entries}/paginor.desktop @ONLY)
 
-file(INSTALL ${TABULO_DESKTOP_BINARY}/tabulo.desktop
-     DESTINATION ${CMAKE_INSTALL_PREFIX}/share/applications)
+file(INSTALL ${entries}/tabulo.desktop DESTINATION ${CMAKE_INSTALL_PREFIX}/share/applications)
 
 # A session starts what lies in the autostart folder of the user's configuration folder or of one
 # of the system's (XDG_CONFIG_DIRS, /etc/xdg unless the session says otherwise). /usr/etc and
@@ -28,4 +28,5 @@ elseif(home MATCHES "^/." AND in_home EQUAL 0)
 else()
     set(autostart ${CMAKE_INSTALL_PREFIX}/etc/xdg/autostart)
 endif()
-file(INSTALL ${TABULO_DESKTOP_BINARY}/paginor.desktop DESTINATION ${autostart})
+file(INSTALL ${entries}/paginor.desktop DESTINATION ${autostart})
+file(REMOVE_RECURSE ${entries})
