@@ -48,9 +48,11 @@ command_runs() {
     "${as[@]}" env -i PATH="$path" HOME="$work" "$work/repo/scripts/$@" >"$work/out" 2>&1
 }
 
-run_packages=$(awk '$1 ~ /^[^#]/ { print $1 }' "$scripts/packages.txt" | LC_ALL=C sort -u | tr '\n' ' ')
-all_packages=$(awk '$1 ~ /^[^#]/ { print $1 }' "$scripts/packages.txt" "$scripts/test-packages.txt" |
-    LC_ALL=C sort -u | tr '\n' ' ')
+listed() {
+    awk '$1 ~ /^[^#]/ { print $1 }' "$@" | LC_ALL=C sort -u | tr '\n' ' '
+}
+run_packages=$(listed "$scripts/packages.txt")
+all_packages=$(listed "$scripts/packages.txt" "$scripts/test-packages.txt")
 install="install --yes --no-install-recommends"
 
 # Usage and refusals come before anything is installed or built.
