@@ -10,8 +10,8 @@ configure_file(${TABULO_DESKTOP_SOURCE}/paginor.desktop.in ${entries}/paginor.de
 
 file(INSTALL ${entries}/tabulo.desktop DESTINATION ${CMAKE_INSTALL_PREFIX}/share/applications)
 
-# A session starts what lies in the autostart folder of the user's configuration folder or of one
-# of the system's (XDG_CONFIG_DIRS, /etc/xdg unless the session says otherwise). /usr/etc and
+# A desktop starts what lies in the autostart folder of the user's configuration folder or of one
+# of the system's (XDG_CONFIG_DIRS, /etc/xdg unless the desktop says otherwise). /usr/etc and
 # /usr/local/etc are none of them, so a system prefix puts the entry into /etc/xdg, a prefix in the
 # home folder into the user's own, and any other prefix keeps it for whoever adds its etc/xdg to
 # XDG_CONFIG_DIRS.

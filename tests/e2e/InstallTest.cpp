@@ -61,7 +61,7 @@ testing::AssertionResult install(const QString& prefix, const QString& home,
     return succeeds(TABULO_CMAKE, {"--install", TABULO_BUILD_DIR, "--prefix", prefix}, environment);
 }
 
-/// What openbox's autostart reader would start in a session of a user whose home is `home`, with
+/// What openbox's autostart reader would start at the login of a user whose home is `home`, with
 /// `configFolders` as XDG_CONFIG_DIRS: the name and command of each entry, and "(not started)"
 /// after those that it leaves out.
 QStringList startedAtLogin(const QString& home, const QString& configFolders)
@@ -299,7 +299,7 @@ TEST(AutostartTest, PaginorStartsAtLoginWhereverTabuloIsInstalled)
     const QString elsewhere = folder.filePath("opt/tabulo");
     const QString system = "/etc/xdg";
     // A system prefix is staged, as a package would be, and read through the system's folder
-    // within the stage; the other prefixes are read as a session reads them.
+    // within the stage; the other prefixes are read as a desktop reads them.
     const struct
     {
         QString prefix;
@@ -310,7 +310,7 @@ TEST(AutostartTest, PaginorStartsAtLoginWhereverTabuloIsInstalled)
         {"/usr", stage, stage + system, "/usr/bin/paginor"},
         {"/usr/local", stage, stage + system, "/usr/local/bin/paginor"},
         {home + "/.local", {}, system, home + "/.local/bin/paginor"},
-        // The README tells how to add such a prefix to the session's configuration folders.
+        // The README tells how to add such a prefix to the desktop's configuration folders.
         {elsewhere, {}, elsewhere + "/etc/xdg:" + system, elsewhere + "/bin/paginor"},
     };
     for (const auto& c : cases) {
