@@ -209,10 +209,14 @@ void MainToolbar::setPageIndex(int current, int count)
     m_pageIndex->setText(QString("%1/%2").arg(current + 1).arg(count));
 }
 
-void MainToolbar::hidePopups()
+bool MainToolbar::hidePopups()
 {
-    for (ToolPanel* panel : qAsConst(m_popups))
+    bool wasOpen = false;
+    for (ToolPanel* panel : qAsConst(m_popups)) {
+        wasOpen = wasOpen || panel->isVisible();
         panel->hide();
+    }
+    return wasOpen;
 }
 
 void MainToolbar::resetToolSelection()

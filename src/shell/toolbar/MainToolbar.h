@@ -24,7 +24,8 @@ public:
 
     /// `current` counts from 0.
     void setPageIndex(int current, int count);
-    void hidePopups();
+    /// True when a panel was open.
+    bool hidePopups();
     /// Leaves no tool marked, so that the next click on any of them chooses it.
     void resetToolSelection();
 
