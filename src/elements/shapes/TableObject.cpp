@@ -165,6 +165,13 @@ void TableObject::setEditCellText(const QString& text)
         changeContent([&] { m_grid.setEditCellText(text); });
 }
 
+void TableObject::editNextCell()
+{
+    m_grid.setEditCell(m_grid.cellAfter(m_grid.editCell()));
+    if (m_grid.editCell())
+        emit tableText(this);
+}
+
 BaseObject::Restorer TableObject::snapshot()
 {
     return [this, restoreBase = BoxObject::snapshot(),
