@@ -60,6 +60,8 @@ bool LessonDocument::openPath(const QString& path)
     }
     m_lesson.reset(content.viewSize, std::move(content.pages));
     matchFile(path);
+    if (!content.warning.isEmpty())
+        showNotice(content.warning);
     return true;
 }
 
