@@ -5,12 +5,24 @@
 
 #include <QGraphicsSceneMouseEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 constexpr double kMinScale = 0.2;
 constexpr double kMaxScale = 10;
 } // namespace
+
+bool ToolReach::reaches(const QPointF& point) const
+{
+    return screen.isEmpty() || (screen.contains(point) && !covered.contains(point.toPoint()));
+}
+
+bool ToolReach::reaches(const QRectF& rect) const
+{
+    return screen.isEmpty()
+           || (screen.contains(rect) && !covered.intersects(rect.toAlignedRect().adjusted(1, 1, -1, -1)));
+}
 
 BaseTool::BaseTool(ToolType type) : QGraphicsWidget(nullptr, Qt::FramelessWindowHint), m_type(type)
 {
@@ -31,6 +43,46 @@ void BaseTool::load(RecordReader& in)
         m_shapePath = outline;
     const auto stored = in.read<QTransform>();
     setTransform(isUsable(stored) ? stored : QTransform());
+}
+
+void BaseTool::setReach(const ToolReach& reach)
+{
+    m_reach = reach;
+    reachChanged();
+    update();
+}
+
+QRectF BaseTool::placeInReach(const QRectF& wanted, const QRectF& within) const
+{
+    if (m_reach.screen.isEmpty())
+        return wanted;
+    const QRectF room = within & mapRectFromScene(m_reach.screen);
+    const auto fitted = [&room](QRectF rect) {
+        rect.moveLeft(std::clamp(rect.left(), room.left(), std::max(room.left(), room.right() - rect.width())));
+        rect.moveTop(std::clamp(rect.top(), room.top(), std::max(room.top(), room.bottom() - rect.height())));
+        return rect;
+    };
+    // Where it fits, and beside each thing that lies over the board; the nearest that is clear.
+    QList<QRectF> places{fitted(wanted)};
+    for (const QRect& cover : m_reach.covered) {
+        const QRectF over = mapRectFromScene(QRectF(cover));
+        const QRectF start = places.first();
+        places << fitted(start.translated(over.left() - start.right(), 0))
+               << fitted(start.translated(over.right() - start.left(), 0))
+               << fitted(start.translated(0, over.top() - start.bottom()))
+               << fitted(start.translated(0, over.bottom() - start.top()));
+    }
+    const QRectF* best = nullptr;
+    const auto distance = [&wanted](const QRectF& place) {
+        const QPointF step = place.center() - wanted.center();
+        return std::hypot(step.x(), step.y());
+    };
+    for (const QRectF& place : qAsConst(places)) {
+        if (room.contains(place) && m_reach.reaches(mapRectToScene(place))
+            && (!best || distance(place) < distance(*best)))
+            best = &place;
+    }
+    return best ? *best : wanted;
 }
 
 BaseTool::Grab BaseTool::hitTest(const QPointF&)
@@ -68,8 +120,28 @@ void BaseTool::mousePressEvent(QGraphicsSceneMouseEvent* event)
 
 void BaseTool::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
-    if (m_grab.move && event->buttons().testFlag(Qt::LeftButton))
-        m_grab.move(stepTo(*event));
+    if (!m_grab.move || !event->buttons().testFlag(Qt::LeftButton))
+        return;
+    const auto reachable = [this] {
+        QList<bool> each;
+        for (const QPointF& handle : handles())
+            each << m_reach.reaches(mapToScene(handle));
+        return each;
+    };
+    const QList<bool> before = reachable();
+    const QRectF geometryBefore = geometry();
+    const QTransform transformBefore = transform();
+    m_grab.move(stepTo(*event));
+    const QList<bool> after = reachable();
+    // A step that would take a grip or the close button off the screen, or under the tool bar,
+    // is not taken: the tool stops there, as at a wall.
+    for (int i = 0; i < std::min(before.size(), after.size()); ++i) {
+        if (before[i] && !after[i]) {
+            setTransform(transformBefore);
+            setGeometry(geometryBefore);
+            return;
+        }
+    }
 }
 
 void BaseTool::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)

@@ -70,12 +70,21 @@ BaseTool::Grab CurtainTool::hitTest(const QPointF& pos)
 QRectF CurtainTool::gripRect(Qt::Edge edge) const
 {
     const QSizeF whole = size();
-    if (isSide(edge)) {
-        return QRectF(edge == Qt::LeftEdge ? 0 : whole.width() - kGripDepth,
-                      int(whole.height() - kGripLength) / 2, kGripDepth, kGripLength);
-    }
-    return QRectF(int(whole.width() - kGripLength) / 2,
-                  edge == Qt::TopEdge ? 0 : whole.height() - kGripDepth, kGripLength, kGripDepth);
+    const QRectF middle =
+        isSide(edge) ? QRectF(edge == Qt::LeftEdge ? 0 : whole.width() - kGripDepth,
+                              int(whole.height() - kGripLength) / 2, kGripDepth, kGripLength)
+                     : QRectF(int(whole.width() - kGripLength) / 2,
+                              edge == Qt::TopEdge ? 0 : whole.height() - kGripDepth, kGripLength,
+                              kGripDepth);
+    return placeInReach(middle, rect()).toRect();
+}
+
+QList<QPointF> CurtainTool::handles() const
+{
+    QList<QPointF> centres = CoverTool::handles();
+    for (const Grip& grip : kGrips)
+        centres << gripRect(grip.edge).center();
+    return centres;
 }
 
 void CurtainTool::pull(Qt::Edge edge, const QPointF& delta)

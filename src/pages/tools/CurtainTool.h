@@ -2,7 +2,8 @@
 
 #include "pages/tools/CoverTool.h"
 
-/// A screen that hides part of the page. A grip in the middle of each edge pulls that edge.
+/// A screen that hides part of the page. A grip in the middle of each edge pulls that edge; where
+/// the middle can't be reached, off the screen or under the tool bar, the grip lies nearby.
 class CurtainTool : public CoverTool
 {
     Q_OBJECT
@@ -14,6 +15,7 @@ public:
     void save(RecordWriter& out) const override;
     void load(RecordReader& in) override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+    QList<QPointF> handles() const override;
 
 protected:
     Grab hitTest(const QPointF& pos) override;

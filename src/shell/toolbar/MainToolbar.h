@@ -48,6 +48,8 @@ signals:
     void changePageColor(const QColor& color);
     void changePageImage(const QPixmap& pix);
     void actionClicked(ActionId actionId);
+    /// Where the bars and open panels lie over the board, in the tool bar's coordinates.
+    void platesChanged(const QRegion& plates);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
