@@ -1,12 +1,18 @@
 #include "app/WindowFixture.h"
 
+#include "elements/content/ImageWindowObject.h"
+#include "elements/players/OpenglObject.h"
 #include "elements/shapes/FigureObject.h"
 #include "elements/shapes/TableObject.h"
 #include "pages/history/PageHistory.h"
+#include "support/FileContents.h"
+#include "support/Images.h"
+#include "support/Models.h"
 #include "support/Pointing.h"
 
 #include <QClipboard>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTextEdit>
 
 namespace {
@@ -33,6 +39,13 @@ protected:
         sendMouse(view, QEvent::MouseButtonDblClick, point);
         sendMouse(view, QEvent::MouseButtonRelease, point);
     }
+
+    QPoint onScreen(const QPointF& point) const
+    {
+        return view.viewport()->mapToGlobal(view.mapFromScene(point));
+    }
+
+    QTemporaryDir folder;
 
     /// Clicks and closes the menu that the click brought up; false when none came.
     bool clickBringsUpAMenu(const QPointF& point)
@@ -108,4 +121,46 @@ TEST_F(BoardObjectsTest, TableCellHoldsOneLineThatReturnEndsAndTabMovesOn)
     QTest::keyClick(editor, Qt::Key_Enter);
     EXPECT_EQ(cellText(1), "Ash and elm yew ");
     EXPECT_FALSE(editor->isVisible());
+}
+
+TEST_F(BoardObjectsTest, TurnedModelStaysInsideItsFrame)
+{
+    dialogs.expectFile(fileWith(folder.filePath("square.3DS"), redSquareModel()));
+    window.actionClicked(ActionId::InsertModel);
+    auto* model = qobject_cast<OpenglObject*>(page().objects().last());
+    ASSERT_TRUE(model);
+    const QRectF frame = model->sceneBoundingRect();
+    const QPointF centre = model->mapToScene(model->rect().center());
+    click(view, centre);
+    drag(view, pointsAlong(centre, centre + QPointF(90, 0))); // a quarter turn on its face
+    ASSERT_EQ(model->rotationZ(), 45);
+
+    // The square's corners now point out of the frame, beside each edge.
+    const auto redAt = [this](const QPointF& point) {
+        return colorsMatch(screenshot().pixelColor(onScreen(point)), Qt::red, 40);
+    };
+    ASSERT_TRUE(waitFor([&] { return redAt(centre + QPointF(0, frame.height() / 2 - 20)); }));
+    for (const QPointF beyond : {QPointF(frame.width() / 2 + 30, 0), QPointF(0, frame.height() / 2 + 30),
+                                 QPointF(-frame.width() / 2 - 30, 0), QPointF(0, -frame.height() / 2 - 30)})
+        EXPECT_FALSE(redAt(centre + beyond)) << beyond.x() << "," << beyond.y();
+}
+
+TEST_F(BoardObjectsTest, GalleryPlusNamesAPictureThatCannotBeRead)
+{
+    QImage picture(60, 40, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(folder.filePath("blue.png")));
+    dialogs.expectFile(folder.filePath("blue.png"));
+    window.actionClicked(ActionId::InsertImageWindow);
+    auto* gallery = qobject_cast<ImageWindowObject*>(page().objects().last());
+    ASSERT_TRUE(gallery);
+
+    const QString broken = fileWith(folder.filePath("broken.png"), "not a picture");
+    const QPointF plus = gallery->mapToScene(gallery->buttonRect(gallery->pictureCount()).center());
+    dialogs.expectFile(broken);
+    dialogs.expectMessage();
+    click(view, plus);
+    ASSERT_TRUE(waitFor([this] { return dialogs.isDone(); }));
+    EXPECT_EQ(dialogs.messages().last(), "This picture can not be read:\n" + broken);
+    EXPECT_EQ(gallery->pictureCount(), 1);
 }
