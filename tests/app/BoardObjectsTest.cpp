@@ -113,8 +113,8 @@ TEST_F(BoardObjectsTest, TableCellHoldsOneLineThatReturnEndsAndTabMovesOn)
     QTest::keyClick(editor, Qt::Key_Tab);
     EXPECT_EQ(cellText(0), "Oak");
     ASSERT_TRUE(editor->isVisible());
-    EXPECT_TRUE(editor->geometry().contains(
-        view.mapFromScene(QRectF(table->cells().at(1).span).center())));
+    EXPECT_TRUE(
+        editor->geometry().contains(view.mapFromScene(QRectF(table->cells().at(1).span).center())));
     QTest::keyClicks(editor, "Ash");
     QApplication::clipboard()->setText("\tand\nelm\r\nyew\n");
     QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
@@ -140,8 +140,9 @@ TEST_F(BoardObjectsTest, TurnedModelStaysInsideItsFrame)
         return colorsMatch(screenshot().pixelColor(onScreen(point)), Qt::red, 40);
     };
     ASSERT_TRUE(waitFor([&] { return redAt(centre + QPointF(0, frame.height() / 2 - 20)); }));
-    for (const QPointF beyond : {QPointF(frame.width() / 2 + 30, 0), QPointF(0, frame.height() / 2 + 30),
-                                 QPointF(-frame.width() / 2 - 30, 0), QPointF(0, -frame.height() / 2 - 30)})
+    for (const QPointF beyond :
+         {QPointF(frame.width() / 2 + 30, 0), QPointF(0, frame.height() / 2 + 30),
+          QPointF(-frame.width() / 2 - 30, 0), QPointF(0, -frame.height() / 2 - 30)})
         EXPECT_FALSE(redAt(centre + beyond)) << beyond.x() << "," << beyond.y();
 }
 

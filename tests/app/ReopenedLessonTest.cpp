@@ -107,8 +107,8 @@ TEST_F(ReopenedLessonTest, DamagedHistoryCostsThatPageItsHistoryAlone)
     ASSERT_TRUE(good.contains(stored("SetRectCommand")));
 
     const std::tuple<const char*, QByteArray, int> damages[] = {
-        {"unknown command", QByteArray(good).replace(stored("SetRectCommand"),
-                                                     stored("SetRectCommanX")), 2},
+        {"unknown command",
+         QByteArray(good).replace(stored("SetRectCommand"), stored("SetRectCommanX")), 2},
         {"cut short", good.chopped(3), 3},
     };
     for (const auto& [damage, bytes, lostPage] : damages) {

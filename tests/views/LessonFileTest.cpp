@@ -123,8 +123,8 @@ TEST_F(LessonFileTest, DamagedFileLeavesTheOpenLessonAlone)
     const PageScene* shown = &page();
 
     for (const QByteArray& bad :
-         {QByteArray(), QByteArray("not a lesson at all"), good.left(30),
-          blankLesson(0, 1078, 1), blankLesson(1e8, 1e8, 1), blankLesson(1918, 1078, -1)}) {
+         {QByteArray(), QByteArray("not a lesson at all"), good.left(30), blankLesson(0, 1078, 1),
+          blankLesson(1e8, 1e8, 1), blankLesson(1918, 1078, -1)}) {
         dialogs.expectMessage();
         EXPECT_FALSE(open(bad));
         EXPECT_EQ(dialogs.messages().last(), kDamaged);
@@ -183,7 +183,8 @@ TEST_F(LessonFileTest, NewAndOpenAskOnlyWhenEditsWouldBeLost)
     EXPECT_EQ(lesson().pageCount(), 1);
 
     command(ActionId::NewFile);
-    EXPECT_THAT(dialogs.messages(), ElementsAre(kSaveQuestion, kSaveQuestion, kSaveQuestion, kSaveQuestion));
+    EXPECT_THAT(dialogs.messages(),
+                ElementsAre(kSaveQuestion, kSaveQuestion, kSaveQuestion, kSaveQuestion));
 }
 
 TEST_F(LessonFileTest, SaveGoesToThePathLastSavedUnder)

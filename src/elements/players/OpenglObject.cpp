@@ -117,7 +117,8 @@ void OpenglObject::paintModel(QPainter& painter) const
     // Turned, the model would reach out of its frame over its neighbours: it is cut to the frame,
     // within whatever clip the painter already has.
     const QRect frame = painter.deviceTransform().mapRect(m_rect).toAlignedRect();
-    const int deviceHeight = int(painter.device()->height() * painter.device()->devicePixelRatioF());
+    const int deviceHeight =
+        int(painter.device()->height() * painter.device()->devicePixelRatioF());
     QRect scissor(frame.x(), deviceHeight - frame.bottom() - 1, frame.width(), frame.height());
     const GLboolean wasScissored = gl->glIsEnabled(GL_SCISSOR_TEST);
     GLint before[4] = {};

@@ -78,7 +78,8 @@ qint64 RecordReader::find(qint32 value, qint64 from)
     const qint64 start = device().pos();
     qint64 found = -1;
     // Chunks overlap by three bytes, so that no value is missed at a seam.
-    for (qint64 at = std::max<qint64>(from, 0); found < 0 && at + 4 <= m_end; at += kChunkSize - 3) {
+    for (qint64 at = std::max<qint64>(from, 0); found < 0 && at + 4 <= m_end;
+         at += kChunkSize - 3) {
         if (!device().seek(at))
             break;
         const QByteArray chunk = device().read(std::min(kChunkSize, m_end - at));

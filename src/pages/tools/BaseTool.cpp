@@ -21,7 +21,8 @@ bool ToolReach::reaches(const QPointF& point) const
 bool ToolReach::reaches(const QRectF& rect) const
 {
     return screen.isEmpty()
-           || (screen.contains(rect) && !covered.intersects(rect.toAlignedRect().adjusted(1, 1, -1, -1)));
+           || (screen.contains(rect)
+               && !covered.intersects(rect.toAlignedRect().adjusted(1, 1, -1, -1)));
 }
 
 BaseTool::BaseTool(ToolType type) : QGraphicsWidget(nullptr, Qt::FramelessWindowHint), m_type(type)
@@ -58,8 +59,10 @@ QRectF BaseTool::placeInReach(const QRectF& wanted, const QRectF& within) const
         return wanted;
     const QRectF room = within & mapRectFromScene(m_reach.screen);
     const auto fitted = [&room](QRectF rect) {
-        rect.moveLeft(std::clamp(rect.left(), room.left(), std::max(room.left(), room.right() - rect.width())));
-        rect.moveTop(std::clamp(rect.top(), room.top(), std::max(room.top(), room.bottom() - rect.height())));
+        rect.moveLeft(std::clamp(rect.left(), room.left(),
+                                 std::max(room.left(), room.right() - rect.width())));
+        rect.moveTop(std::clamp(rect.top(), room.top(),
+                                std::max(room.top(), room.bottom() - rect.height())));
         return rect;
     };
     // Where it fits, and beside each thing that lies over the board; the nearest that is clear.
