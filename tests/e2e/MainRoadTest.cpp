@@ -115,8 +115,12 @@ TEST_F(MainRoadTest, LessonFromASmallerScreenFillsThisOneAlsoAfterASave)
         // This spot lies beyond the edges of the smaller screen.
         EXPECT_TRUE(reopened ? desktop::shows(Qt::black, kOtherSpot) : writeAt(kOtherSpot));
 
-        ASSERT_TRUE(tabulo.askToClose());
-        desktop::press("Return");
+        if (reopened) {
+            tabulo.close(); // unchanged since it was opened, so nothing is asked
+        } else {
+            ASSERT_TRUE(tabulo.askToClose());
+            desktop::press("Return");
+        }
         ASSERT_TRUE(tabulo.exitsCleanly());
     }
 }
