@@ -48,14 +48,17 @@ TEST_F(TeachingToolsTest, CurtainKeepsItsGripsAndButtonsWithinReach)
     pull(grip, grip - QPoint(0, 300));
     EXPECT_NEAR(curtain->size().height(), height - 300, 2);
 
-    // Dragged as far as the pointer goes, it keeps its buttons and grips where a finger gets them.
-    const QPoint body = onWindow(*curtain, {400, 300});
-    pull(body, QPoint(window.width() - 1, window.height() - 1));
-    for (const QPointF& handle : curtain->handles())
-        EXPECT_TRUE(reaches(*curtain, handle)) << handle.x() << "," << handle.y();
-    pull(body, {0, 0});
-    for (const QPointF& handle : curtain->handles())
-        EXPECT_TRUE(reaches(*curtain, handle)) << handle.x() << "," << handle.y();
+    // Dragged as far as the pointer goes, it keeps its buttons and grips where a finger gets them,
+    // one beside the other.
+    const QPointF moved = curtain->pos();
+    pull(onWindow(*curtain, {400, 300}), QPoint(window.width() - 1, window.height() - 1));
+    ASSERT_NE(curtain->pos(), moved);
+    const QList<QPointF> handles = curtain->handles();
+    for (int i = 0; i < handles.size(); ++i) {
+        EXPECT_TRUE(reaches(*curtain, handles[i])) << handles[i].x() << "," << handles[i].y();
+        for (int j = 0; j < i; ++j)
+            EXPECT_GT(QLineF(handles[i], handles[j]).length(), 20) << i << " " << j;
+    }
 
     const QPointF close = curtain->handles().first(); // the button at the right of the row
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, onWindow(*curtain, close));

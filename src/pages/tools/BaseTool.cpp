@@ -53,11 +53,11 @@ void BaseTool::setReach(const ToolReach& reach)
     update();
 }
 
-QRectF BaseTool::placeInReach(const QRectF& wanted, const QRectF& within) const
+std::optional<QRectF> BaseTool::placeInReach(const QRectF& wanted, const QRectF& within,
+                                             const QList<QRectF>& taken) const
 {
-    if (m_reach.screen.isEmpty())
-        return wanted;
-    const QRectF room = within & mapRectFromScene(m_reach.screen);
+    const QRectF room =
+        m_reach.screen.isEmpty() ? within : within & mapRectFromScene(m_reach.screen);
     const auto fitted = [&room](QRectF rect) {
         rect.moveLeft(std::clamp(rect.left(), room.left(),
                                  std::max(room.left(), room.right() - rect.width())));
@@ -65,27 +65,34 @@ QRectF BaseTool::placeInReach(const QRectF& wanted, const QRectF& within) const
                                 std::max(room.top(), room.bottom() - rect.height())));
         return rect;
     };
-    // Where it fits, and beside each thing that lies over the board; the nearest that is clear.
-    QList<QRectF> places{fitted(wanted)};
-    for (const QRect& cover : m_reach.covered) {
-        const QRectF over = mapRectFromScene(QRectF(cover));
-        const QRectF start = places.first();
+    QList<QRectF> obstacles = taken;
+    for (const QRect& cover : m_reach.covered)
+        obstacles << mapRectFromScene(QRectF(cover));
+    // Where it fits, and beside each obstacle; the nearest of those that are clear.
+    const QRectF start = fitted(wanted);
+    QList<QRectF> places{start};
+    for (const QRectF& over : qAsConst(obstacles)) {
         places << fitted(start.translated(over.left() - start.right(), 0))
                << fitted(start.translated(over.right() - start.left(), 0))
                << fitted(start.translated(0, over.top() - start.bottom()))
                << fitted(start.translated(0, over.bottom() - start.top()));
     }
-    const QRectF* best = nullptr;
+    const auto isClear = [&](const QRectF& place) {
+        const QRectF inner = place.adjusted(1, 1, -1, -1);
+        return room.contains(place) && m_reach.reaches(mapRectToScene(place))
+               && std::none_of(taken.begin(), taken.end(),
+                               [&inner](const QRectF& other) { return other.intersects(inner); });
+    };
     const auto distance = [&wanted](const QRectF& place) {
         const QPointF step = place.center() - wanted.center();
         return std::hypot(step.x(), step.y());
     };
+    std::optional<QRectF> best;
     for (const QRectF& place : qAsConst(places)) {
-        if (room.contains(place) && m_reach.reaches(mapRectToScene(place))
-            && (!best || distance(place) < distance(*best)))
-            best = &place;
+        if (isClear(place) && (!best || distance(place) < distance(*best)))
+            best = place;
     }
-    return best ? *best : wanted;
+    return best;
 }
 
 BaseTool::Grab BaseTool::hitTest(const QPointF&)

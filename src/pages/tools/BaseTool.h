@@ -5,6 +5,7 @@
 #include <QRegion>
 
 #include <functional>
+#include <optional>
 
 class RecordReader;
 class RecordWriter;
@@ -91,9 +92,13 @@ protected:
     const ToolReach& reach() const { return m_reach; }
     /// A tool whose handles follow the reach lays them out again.
     virtual void reachChanged() {}
-    /// `wanted` moved as little as it takes to lie in the reachable part of `within`, all in item
-    /// coordinates; `wanted` itself when there is no such place. For a tool that is not turned.
-    QRectF placeInReach(const QRectF& wanted, const QRectF& within) const;
+    /// `wanted` moved as little as it takes to lie in the reachable part of `within`, clear of
+    /// `taken`, all in item coordinates; nothing when there is no such place. For a tool that is
+    /// not turned.
+    std::optional<QRectF> placeInReach(const QRectF& wanted, const QRectF& within,
+                                       const QList<QRectF>& taken = {}) const;
+    /// What handles() gives for a handle that has found no place within reach.
+    static constexpr QPointF kNowhere{-1e9, -1e9};
 
     /// The tool takes the pointer inside `outline`, and paints no further than that and `overhang`.
     /// Repaints it.

@@ -130,11 +130,21 @@ void CoverTool::layoutButtons()
     const QSizeF row(count * button.width() + (count - 1) * kButtonGap, button.height());
     const QPointF rowEnd = rect().bottomRight() - kButtonsInset;
     const QRectF wanted(rowEnd - QPointF(row.width(), row.height()), row);
-    QPointF place = placeInReach(wanted, rect()).topRight().toPoint() - QPoint(button.width(), 0);
+    // Out of reach, they stay where they belong; then their tool can't be dragged further away.
+    QPointF place = placeInReach(wanted, rect()).value_or(wanted).topRight().toPoint()
+                    - QPoint(button.width(), 0);
     for (GraphicsButton* each : qAsConst(m_buttons)) {
         each->setPos(place);
         place.rx() -= button.width() + kButtonGap;
     }
+}
+
+QRectF CoverTool::buttonRow() const
+{
+    QRectF row;
+    for (const GraphicsButton* button : m_buttons)
+        row |= button->mapRectToParent(button->boundingRect());
+    return row;
 }
 
 QList<QPointF> CoverTool::handles() const

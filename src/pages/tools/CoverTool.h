@@ -27,6 +27,8 @@ protected:
     virtual void clicked(Button id);
 
     QColor color() const { return m_color; }
+    /// Where the buttons lie, in item coordinates.
+    QRectF buttonRow() const;
     void paintCover(QPainter& painter) const;
     void resizeEvent(QGraphicsSceneResizeEvent* event) override;
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
