@@ -246,8 +246,7 @@ TEST_F(InstallTest, InstalledBoardRunsFromAReadOnlyFolderAndKeepsTheTeachersWork
     RunningTabulo again = start({"installed.iwb"});
     ASSERT_TRUE(again.showsBoard());
     EXPECT_TRUE(desktop::shows(Qt::black, kSpot));
-    ASSERT_TRUE(again.askToClose());
-    desktop::press("Escape");
+    again.close();
     EXPECT_TRUE(again.exitsCleanly());
 }
 

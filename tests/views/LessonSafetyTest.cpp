@@ -310,7 +310,7 @@ TEST_F(FullDiskTest, SaveOntoAFullDiskIsReportedAndLeavesTheOldLessonWhole)
         ASSERT_TRUE(dialogs.isDone());
         EXPECT_THAT(dialogs.messages().last().toStdString(), HasSubstr(kNoSpace));
         // Closing the board asks to save; the save fails again, and so the board stays open.
-        dialogs.expectMessage();
+        dialogs.expectMessage(QMessageBox::Save);
         dialogs.expectMessage();
         EXPECT_FALSE(document().askToSave());
 
