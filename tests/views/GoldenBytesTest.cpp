@@ -136,7 +136,8 @@ std::vector<CommandPtr> everyCommand(PageScene& page, const std::vector<Object>&
         std::make_shared<RotateCommand>(both, Rotate{30}),
         std::make_shared<RotateAtCommand>(ObjectList{figure}, RotateAt{-45, {60, 70}}),
         std::make_shared<LockedCommand>(both, LockedCommand::Values{true, false}),
-        logged(page, "LinkerCommand", 1, figure->objectId(), QString(), QString("https://example.org")),
+        logged(page, "LinkerCommand", 1, figure->objectId(), QString(),
+               QString("https://example.org")),
         logged(page, "ColorCommand", 2, stroke->objectId(), QColor(Qt::black), QColor(Qt::red),
                figure->objectId(), QColor(Qt::black), QColor(1, 2, 3, 4)),
         logged(page, "PenWidthCommand", 1, stroke->objectId(), 8.0, 12.5),
@@ -186,8 +187,8 @@ protected:
         int at = 0;
         while (at < bytes.size() && at < kept.size() && bytes[at] == kept[at])
             ++at;
-        ADD_FAILURE() << name.toStdString() << " differs from byte " << at << " on: "
-                      << bytes.mid(at, 16).toHex(' ').toStdString() << " instead of "
+        ADD_FAILURE() << name.toStdString() << " differs from byte " << at
+                      << " on: " << bytes.mid(at, 16).toHex(' ').toStdString() << " instead of "
                       << kept.mid(at, 16).toHex(' ').toStdString() << " (" << bytes.size()
                       << " bytes, kept " << kept.size() << ")";
     }
@@ -305,17 +306,22 @@ TEST_F(GoldenBytesTest, PhoneDatagrams)
         phone.readDatagram(datagram.data(), datagram.size());
         return datagram;
     };
+    const auto typeOf = [](const QByteArray& datagram) {
+        return datagram.size() < 4 ? -1 : qFromBigEndian<qint32>(datagram.data());
+    };
     QByteArray frame = next();
-    ASSERT_EQ(qFromBigEndian<qint32>(frame.data()), DesktopFrame);
+    ASSERT_EQ(typeOf(frame), DesktopFrame);
     // The board's port is the first free one, which depends on what else runs.
     constexpr int kPortAt = 12;
+    ASSERT_GE(frame.size(), kPortAt + 4);
     ASSERT_EQ(qFromBigEndian<qint32>(frame.data() + kPortAt), board.port());
     qToBigEndian<qint32>(17878, frame.data() + kPortAt);
 
     board.notifyClose();
     QByteArray farewell;
-    while (qFromBigEndian<qint32>((farewell = next()).data()) == DesktopFrame) {
+    while (typeOf(farewell = next()) == DesktopFrame) {
     }
+    ASSERT_EQ(typeOf(farewell), Stop);
     expectKept("phone.datagrams", framed(frame) + framed(farewell));
 }
 
