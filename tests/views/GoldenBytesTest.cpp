@@ -8,6 +8,7 @@
 #include "foundation/Clock.h"
 #include "foundation/Ids.h"
 #include "foundation/records/RecordReader.h"
+#include "foundation/records/StoredPicture.h"
 #include "net/Fragments.h"
 #include "net/classroom/SendThread.h"
 #include "net/phone/MobileServer.h"
@@ -225,13 +226,15 @@ TEST_F(GoldenBytesTest, LessonFile)
     for (CommandPtr& command : everyCommand(page, objects))
         page.recorder().addCommand(std::move(command));
 
-    PageScene blank;
-    blank.setPageId(kPageId + 1);
-    blank.background().setBackgroundColor(QColor(22, 84, 69));
+    PageScene second;
+    second.setPageId(kPageId + 1);
+    second.background().setBackgroundColor(QColor(22, 84, 69));
+    second.background().setBackgroundImage(samplePicture(Qt::yellow));
+    second.background().setBackgroundMode(BackgroundMode::Centre);
 
     const QTemporaryDir folder;
     const QString path = folder.filePath("lesson.iwb");
-    ASSERT_EQ(writeLessonFile(path, kViewSize, {&page, &blank}), "");
+    ASSERT_EQ(writeLessonFile(path, kViewSize, {&page, &second}), "");
     expectKept("lesson.iwb", contentsOf(path));
 }
 
