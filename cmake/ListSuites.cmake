@@ -6,13 +6,15 @@ execute_process(COMMAND ${PROGRAM} --gtest_list_tests
                 OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
 string(REGEX MATCHALL "\n[A-Za-z0-9_/]+\\." suites "\n${listing}")
 
-# The wrapper's own limit comes first, so that it can still clean up.
+# A suite with a test that the system can't run, and no failure, exits with 77 (see main.cpp),
+# which CTest reports as skipped. The wrapper's own limit comes first, so that it can still clean up.
 math(EXPR last_resort "${TIMEOUT} + 60")
 set(tests "")
 foreach(suite IN LISTS suites)
     string(REGEX REPLACE "[\n.]" "" suite "${suite}")
     string(APPEND tests
         "add_test(${NAME}.${suite} \"${WRAPPER}\" ${TIMEOUT} \"${PROGRAM}\" --gtest_filter=${suite}.*)\n"
-        "set_tests_properties(${NAME}.${suite} PROPERTIES LABELS ${LABEL} TIMEOUT ${last_resort})\n")
+        "set_tests_properties(${NAME}.${suite} PROPERTIES LABELS ${LABEL} TIMEOUT ${last_resort} "
+        "SKIP_RETURN_CODE 77)\n")
 endforeach()
 file(WRITE ${OUTPUT} "${tests}")
