@@ -1,5 +1,6 @@
 #include "views/lesson/PageCommands.h"
 
+#include "foundation/widgets/MessageBoxes.h"
 #include "platform/DesktopPicture.h"
 #include "views/GraphicsView.h"
 #include "views/capture/ClearScreen.h"
@@ -41,7 +42,10 @@ void PageCommands::newImagePage()
 void PageCommands::newScreenPage()
 {
     uncoverDesktop(m_view);
-    const QPixmap desktop = platform::grabDesktop();
+    const platform::DesktopPicture desktop = platform::grabDesktop();
     emit m_view.boardVisibilityWanted(true);
-    m_view.lesson().newPicturePage(desktop);
+    if (desktop.isNull())
+        showNotice(desktop.notice());
+    else
+        m_view.lesson().newPicturePage(desktop.picture);
 }
