@@ -12,13 +12,15 @@
 
 namespace {
 /// False when the window has no picture of the desktop, which the teacher is then told.
-bool present(DesktopWindow& window)
+bool present(DesktopWindow& window, QWidget& board)
 {
     window.setAttribute(Qt::WA_DeleteOnClose);
     if (!window.failure().isEmpty()) {
         const QString failure = window.failure();
         window.close();
         showNotice(failure);
+        // The notice had no parent to hand the keyboard back to.
+        board.activateWindow();
         return false;
     }
     window.showFullScreen();
@@ -56,7 +58,7 @@ void CaptureCommands::openMagnifier()
     closeMagnifier(); // a second command may have got in meanwhile
     m_magnifier = new Magnifier;
     connect(m_magnifier, &Magnifier::magnifierClose, this, &CaptureCommands::closeMagnifier);
-    if (!present(*m_magnifier))
+    if (!present(*m_magnifier, *m_view.window()))
         m_magnifier.clear();
 }
 
@@ -78,7 +80,7 @@ void CaptureCommands::capture(bool screen)
         emit m_view.boardVisibilityWanted(true);
         emit m_view.toolbarVisibilityWanted(true);
     });
-    present(*m_capturer);
+    present(*m_capturer, *m_view.window());
 }
 
 void CaptureCommands::insertImage(const QPixmap& pix, const QRectF& rect)
