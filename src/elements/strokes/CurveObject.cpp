@@ -264,7 +264,7 @@ QRectF CurveObject::contentBounds() const
 
 QPainterPath CurveObject::shape() const
 {
-    return isSelected() || m_hitPath.isEmpty() ? m_handlePath : m_hitPath;
+    return isSelected() || m_hitPath.isEmpty() ? m_handlePath : m_hitPath.path();
 }
 
 void CurveObject::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)

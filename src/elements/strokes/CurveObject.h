@@ -2,6 +2,7 @@
 
 #include "elements/BaseObject.h"
 #include "elements/VisibleArea.h"
+#include "foundation/records/StoredPath.h"
 #include "foundation/records/StoredPicture.h"
 
 /// A pencil stroke, and the base of the other pens' strokes.
@@ -78,7 +79,7 @@ private:
     void showWhole();
 
     VisibleArea m_visibleArea;
-    QPainterPath m_hitPath;
+    StoredPath m_hitPath; ///< asked for only where the pen is
     StoredPicture m_raster;
     bool m_finished = false;
     int m_lastPointTime = 0;

@@ -1,6 +1,7 @@
 #include "foundation/records/RecordReader.h"
 
 #include "foundation/records/Png.h"
+#include "foundation/records/StoredPath.h"
 #include "foundation/records/StoredPicture.h"
 
 #include <QColor>
@@ -156,16 +157,32 @@ RecordReader& RecordReader::operator>>(QTransform& transform)
     return *this;
 }
 
-RecordReader& RecordReader::operator>>(QPainterPath& path)
+QByteArray RecordReader::readPathRecord()
 {
-    path = QPainterPath();
     const QByteArray head = device().peek(4);
     const int count = readCount(kPathElementSize);
     if (count == 0)
-        return *this;
+        return {};
     const QByteArray body = readRaw(qint64(count) * kPathElementSize + kPathTrailerSize);
-    if (ok() && require(isSoundPath(body, count)))
-        RecordReader(head + body).readPlain(path);
+    if (!ok() || !require(isSoundPath(body, count)))
+        return {};
+    QByteArray record;
+    record.reserve(head.size() + body.size()); // it may be kept, so no room to grow
+    return record.append(head).append(body);
+}
+
+RecordReader& RecordReader::operator>>(QPainterPath& path)
+{
+    path = QPainterPath();
+    if (const QByteArray record = readPathRecord(); !record.isEmpty())
+        RecordReader(record).readPlain(path);
+    return *this;
+}
+
+RecordReader& RecordReader::operator>>(StoredPath& path)
+{
+    const QByteArray record = readPathRecord();
+    path = record.isEmpty() ? StoredPath() : StoredPath::fromBytes(record);
     return *this;
 }
 

@@ -163,7 +163,9 @@ void StoredPicture::paintOn(const std::function<void(QPainter&)>& draw)
         QPainter painter(&pixels);
         draw(painter);
     }
-    *this = pixels;
+    // The image keeps the engine that painted it, with buffers of its own that often outweigh
+    // its pixels. A copy leaves them behind.
+    *this = pixels.copy();
 }
 
 void StoredPicture::releaseDecoded() const
