@@ -1,15 +1,19 @@
+#include "BenchBoard.h"
 #include "Measuring.h"
 
 #include "foundation/Folders.h"
 #include "platform/InputInjection.h"
+#include "views/lesson/LessonDocument.h"
 
 #include <QApplication>
 #include <QDesktopWidget>
 
+#include <QFile>
 #include <QProcess>
 #include <QScreen>
 #include <QThread>
 
+#include <map>
 #include <optional>
 
 namespace {
@@ -44,9 +48,9 @@ class Program : public QProcess
 {
 public:
     /// Returns once it has painted.
-    explicit Program(const QString& name)
+    explicit Program(const QString& name, const QStringList& arguments = {})
     {
-        start(appDir() + '/' + name, QStringList());
+        start(appDir() + '/' + name, arguments);
         waitUntil([] { return colorOnScreen(kSpot) == kBoardColor; });
     }
 
@@ -75,6 +79,17 @@ public:
         return (cpuMilliseconds() - before) / passed * 100;
     }
 
+    /// After the first paint has settled.
+    double residentMebibytes() const
+    {
+        QThread::sleep(2);
+        QFile statm(QString("/proc/%1/statm").arg(processId()));
+        if (!statm.open(QIODevice::ReadOnly))
+            qFatal("The program has ended");
+        const long pages = statm.readAll().split(' ').value(1).toLong();
+        return double(pages) * sysconf(_SC_PAGESIZE) / (1024 * 1024);
+    }
+
 private:
     double cpuMilliseconds() const
     {
@@ -87,12 +102,12 @@ private:
     }
 };
 
-double timeStart(const QString& name, void (*then)())
+double timeStart(const QString& name, void (*then)(), const QStringList& arguments = {})
 {
     return medianOf(9, [&](int) {
         std::optional<Program> program;
         return millisecondsOf([&] {
-            program.emplace(name);
+            program.emplace(name, arguments);
             then();
         });
     });
@@ -105,6 +120,69 @@ void StartToFirstInk(benchmark::State& state)
                     timeStart("bare_window", [] {}), 2);
 }
 TABULO_FIGURE(StartToFirstInk);
+
+/// A one-page lesson of handwriting that leaves the row of the first ink free.
+QString lessonOf(int strokes)
+{
+    static std::map<int, QString> written;
+    if (written.count(strokes))
+        return written[strokes];
+    const QString path = tempPath() + QString("program-%1.iwb").arg(strokes);
+    {
+        BenchBoard board;
+        board.addStrokes(strokes / 2, {20, 20, 1820, 140});
+        board.addStrokes(strokes - strokes / 2, {20, 420, 1820, 500});
+        if (!board.view().document().saveTo(path))
+            qFatal("The lesson was not saved");
+    }
+    BenchBoard::paint();
+    return written[strokes] = path;
+}
+
+void StartToFirstInkWithALesson(benchmark::State& state)
+{
+    for ([[maybe_unused]] auto once : state) {
+        const QString lesson = lessonOf(2'000);
+        reportRatio(state, timeStart("tabulo", Program::drawFirstInk, {lesson}),
+                    timeStart("tabulo", Program::drawFirstInk), 1.5);
+    }
+}
+TABULO_FIGURE(StartToFirstInkWithALesson);
+
+void MemoryOfTheEmptyBoard(benchmark::State& state)
+{
+    for ([[maybe_unused]] auto once : state) {
+        const double bare = Program("bare_window").residentMebibytes();
+        const double board = Program("tabulo").residentMebibytes();
+        state.counters["MiB"] = board;
+        state.counters["bare_MiB"] = bare;
+        reportFigure(state, "ratio", board / bare, 1.5);
+    }
+}
+TABULO_FIGURE(MemoryOfTheEmptyBoard);
+
+void memoryOfAShownPage(benchmark::State& state, int strokes, double target)
+{
+    for ([[maybe_unused]] auto once : state) {
+        const QString lesson = lessonOf(strokes);
+        const double empty = Program("tabulo").residentMebibytes();
+        const double full = Program("tabulo", {lesson}).residentMebibytes();
+        state.counters["empty_MiB"] = empty;
+        reportFigure(state, "more_MiB", full - empty, target);
+    }
+}
+
+void MemoryOf2000Strokes(benchmark::State& state)
+{
+    memoryOfAShownPage(state, 2'000, 20);
+}
+TABULO_FIGURE(MemoryOf2000Strokes);
+
+void MemoryOf10000Strokes(benchmark::State& state)
+{
+    memoryOfAShownPage(state, 10'000, 80);
+}
+TABULO_FIGURE(MemoryOf10000Strokes);
 
 void IdleBoard(benchmark::State& state)
 {
