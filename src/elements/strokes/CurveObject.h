@@ -43,7 +43,7 @@ public:
     void setTransparence(double transparence) override;
     void eraseAt(const QRectF& square) override;
     void restoreAt(const QRectF& square) override;
-    void releaseDecoded() const override { m_raster.releaseDecoded(); }
+    void releaseDecoded() const override;
     Restorer snapshot() override;
     void save(RecordWriter& out) const override;
     void load(RecordReader& in) override;
@@ -66,6 +66,8 @@ protected:
     virtual void drawSegments(QPainter& painter, int first);
 
     QPainterPath polylineFrom(int first) const;
+    /// Called before the points or the ink width change, which the hit path may be made from.
+    void keepHitPath();
     /// Draws the whole stroke anew when it has all its points, else its newest segment.
     void render();
 
@@ -76,10 +78,17 @@ protected:
 private:
     QRectF inkBox(int first, int last) const;
     QRectF computeRect();
+    QPainterPath hitPathOfPoints() const;
+    StoredPath hitPath() const;
+    void setHitPath(const StoredPath& path);
     void showWhole();
 
     VisibleArea m_visibleArea;
-    StoredPath m_hitPath; ///< asked for only where the pen is
+    // Asked for only where the pen is. When it is what the points give, it is made again on demand
+    // and only its bounds are kept.
+    mutable StoredPath m_hitPath;
+    mutable bool m_hitPathFromPoints = false;
+    QRectF m_hitBounds;
     StoredPicture m_raster;
     bool m_finished = false;
     int m_lastPointTime = 0;
