@@ -184,6 +184,60 @@ void MemoryOf10000Strokes(benchmark::State& state)
 }
 TABULO_FIGURE(MemoryOf10000Strokes);
 
+/// The rightmost ink on the pen's row, or -1.
+int inkEdge(int row, int from, int to)
+{
+    const QImage strip = QGuiApplication::primaryScreen()
+                             ->grabWindow(QApplication::desktop()->winId(), from, row, to - from, 1)
+                             .toImage();
+    for (int x = strip.width() - 1; x >= 0; --x) {
+        if (qGray(strip.pixel(x, 0)) < 60)
+            return from + x;
+    }
+    return -1;
+}
+
+/// From a pen move through XTest to the moment its ink is on the screen.
+double timePenMove()
+{
+    constexpr int kRow = 300;
+    constexpr int kStep = 12;
+    constexpr int kSteps = 80;
+    QPoint pen(200, kRow);
+    platform::injectPointerMove(pen);
+    platform::injectLeftButton(true);
+    const double time = medianOf(kSteps, [&](int) {
+        QThread::msleep(15); // a hasty point would be dropped
+        const int before = inkEdge(kRow, 150, 1500);
+        pen += QPoint(kStep, 0);
+        return millisecondsOf([&] {
+            platform::injectPointerMove(pen);
+            waitUntil([&] { return inkEdge(kRow, 150, 1500) > before; });
+        });
+    });
+    platform::injectLeftButton(false);
+    return time;
+}
+
+void PenMoveAgainstABareWindow(benchmark::State& state)
+{
+    for ([[maybe_unused]] auto once : state) {
+        double bare = 0;
+        double board = 0;
+        {
+            const Program program("bare_ink");
+            bare = timePenMove();
+        }
+        {
+            const Program program("tabulo");
+            QThread::sleep(1);
+            board = timePenMove();
+        }
+        reportRatio(state, board, bare, 1.5);
+    }
+}
+TABULO_FIGURE(PenMoveAgainstABareWindow);
+
 void IdleBoard(benchmark::State& state)
 {
     for ([[maybe_unused]] auto once : state)
