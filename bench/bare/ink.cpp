@@ -14,10 +14,10 @@ int main()
     attributes.background_pixel = 0x165445; // the board's green
     attributes.override_redirect = True;
     attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask;
-    const Window window = XCreateWindow(
-        display, root, 0, 0, DisplayWidth(display, screen), DisplayHeight(display, screen), 0,
-        CopyFromParent, InputOutput, CopyFromParent, CWBackPixel | CWOverrideRedirect | CWEventMask,
-        &attributes);
+    const Window window =
+        XCreateWindow(display, root, 0, 0, DisplayWidth(display, screen),
+                      DisplayHeight(display, screen), 0, CopyFromParent, InputOutput,
+                      CopyFromParent, CWBackPixel | CWOverrideRedirect | CWEventMask, &attributes);
     const GC pen = XCreateGC(display, window, 0, nullptr);
     XSetForeground(display, pen, BlackPixel(display, screen));
     XSetLineAttributes(display, pen, 3, LineSolid, CapRound, JoinRound);
