@@ -5,6 +5,8 @@
 
 #include <QtEndian>
 
+#include <algorithm>
+
 StoredPath::StoredPath() : StoredPath(QPainterPath()) {}
 
 StoredPath::StoredPath(const QPainterPath& path) : m_bounds(path.controlPointRect())
@@ -15,9 +17,29 @@ StoredPath::StoredPath(const QPainterPath& path) : m_bounds(path.controlPointRec
 
 StoredPath StoredPath::fromBytes(const QByteArray& bytes)
 {
+    // The bounds come from the stored numbers, as unpacking the whole path would cost more than
+    // reading the rest of a stroke.
+    constexpr int kElementSize = 4 + 8 + 8;
     StoredPath stored;
     stored.m_bytes = bytes;
-    stored.m_bounds = stored.path().controlPointRect();
+    const int count = stored.elementCount();
+    if (count <= 0 || bytes.size() < 4 + qint64(count) * kElementSize)
+        return stored;
+    const char* at = bytes.constData() + 4;
+    double left = qFromBigEndian<double>(at + 4);
+    double top = qFromBigEndian<double>(at + 12);
+    double right = left;
+    double bottom = top;
+    for (int i = 1; i < count; ++i) {
+        at += kElementSize;
+        const double x = qFromBigEndian<double>(at + 4);
+        const double y = qFromBigEndian<double>(at + 12);
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+    stored.m_bounds = QRectF(QPointF(left, top), QPointF(right, bottom));
     return stored;
 }
 

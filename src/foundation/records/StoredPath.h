@@ -18,8 +18,9 @@ public:
     QRectF controlPointRect() const { return m_bounds; }
 
     QPainterPath path() const;
-    /// As a QPainterPath is stored; RecordReader checks it before it gets here.
+    /// As a QPainterPath is stored.
     const QByteArray& bytes() const { return m_bytes; }
+    /// Of a path that RecordReader has found sound.
     static StoredPath fromBytes(const QByteArray& bytes);
 
 private:
