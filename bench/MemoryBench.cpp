@@ -55,25 +55,4 @@ void MemoryOf200PicturePages(benchmark::State& state)
 }
 TABULO_FIGURE(MemoryOf200PicturePages);
 
-void MemoryOf40PagesOfStrokes(benchmark::State& state)
-{
-    constexpr int kStrokes = 300;
-    for ([[maybe_unused]] auto once : state) {
-        BenchBoard board;
-        const QString one = tempPath() + "strokes-one.iwb";
-        const QString many = tempPath() + "strokes-many.iwb";
-        board.addStrokes(kStrokes);
-        board.view().document().saveTo(one);
-        for (int number = 1; number < 40; ++number) {
-            board.view().lesson().newWhitePage();
-            board.addStrokes(kStrokes);
-        }
-        board.view().document().saveTo(many);
-
-        const double base = mebibytesAfterLeafing(board, one);
-        reportFigure(state, "MiB", mebibytesAfterLeafing(board, many) - base, 40);
-    }
-}
-TABULO_FIGURE(MemoryOf40PagesOfStrokes);
-
 } // namespace

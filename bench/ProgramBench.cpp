@@ -3,6 +3,8 @@
 
 #include "foundation/Folders.h"
 #include "platform/InputInjection.h"
+#include "pages/PageScene.h"
+#include "views/lesson/Lesson.h"
 #include "views/lesson/LessonDocument.h"
 
 #include <QApplication>
@@ -138,6 +140,57 @@ QString lessonOf(int strokes)
     BenchBoard::paint();
     return written[strokes] = path;
 }
+
+QColor pageColor(int page)
+{
+    return page == 0 ? kBoardColor : QColor(QColor::fromHsv(page * 9, 160, 150).rgb());
+}
+
+/// Pages of handwriting, each of a colour of its own.
+QString lessonOfPages(int pages, int strokesEach)
+{
+    const QString path = tempPath() + QString("program-%1x%2.iwb").arg(pages).arg(strokesEach);
+    {
+        BenchBoard board;
+        for (int page = 0; page < pages; ++page) {
+            if (page > 0)
+                board.view().lesson().newWhitePage();
+            board.page().background().setBackgroundColor(pageColor(page));
+            board.addStrokes(strokesEach / 2, {20, 20, 1820, 140});
+            board.addStrokes(strokesEach - strokesEach / 2, {20, 420, 1820, 500});
+        }
+        board.view().lesson().gotoPage(0);
+        if (!board.view().document().saveTo(path))
+            qFatal("The lesson was not saved");
+    }
+    BenchBoard::paint();
+    return path;
+}
+
+/// Turns the pages with the tool bar's button, each once it is shown.
+double mebibytesAfterLeafing(const QString& lesson, int pages)
+{
+    constexpr QPoint kNextPageButton(1880, 1042);
+    constexpr QPoint kAboveTheInk(960, 8);
+    const Program tabulo("tabulo", {lesson});
+    for (int page = 1; page < pages; ++page) {
+        clickAt(kNextPageButton);
+        waitUntil([&] { return colorOnScreen(kAboveTheInk) == pageColor(page); });
+    }
+    return tabulo.residentMebibytes();
+}
+
+void MemoryOf40PagesOfStrokes(benchmark::State& state)
+{
+    constexpr int kStrokes = 300;
+    for ([[maybe_unused]] auto once : state) {
+        const double one = mebibytesAfterLeafing(lessonOfPages(1, kStrokes), 1);
+        const double many = mebibytesAfterLeafing(lessonOfPages(40, kStrokes), 40);
+        state.counters["one_page_MiB"] = one;
+        reportFigure(state, "more_MiB", many - one, 40);
+    }
+}
+TABULO_FIGURE(MemoryOf40PagesOfStrokes);
 
 void StartToFirstInkWithALesson(benchmark::State& state)
 {

@@ -53,8 +53,11 @@ std::unique_ptr<PageScene> readPage(RecordReader& in)
     page->background().setBackgroundMode(in.read<BackgroundMode>());
 
     for (int left = in.readCount(); left > 0 && in.ok(); --left) {
-        if (auto object = readObject(in))
+        if (auto object = readObject(in)) {
+            // What it can make again it drops now, so that the next object takes the room.
+            object->releaseDecoded();
             page->addObject(object.release());
+        }
     }
     for (int left = in.readCount(); left > 0 && in.ok(); --left) {
         if (auto tool = readTool(in))
