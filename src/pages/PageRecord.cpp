@@ -54,8 +54,9 @@ std::unique_ptr<PageScene> readPage(RecordReader& in)
 
     for (int left = in.readCount(); left > 0 && in.ok(); --left) {
         if (auto object = readObject(in)) {
-            // What it can make again it drops now, so that the next object takes the room.
-            object->releaseDecoded();
+            // What a stroke can make again it drops now, so that the next object takes the room.
+            if (const auto* stroke = qobject_cast<CurveObject*>(object.get()))
+                stroke->releaseDecoded();
             page->addObject(object.release());
         }
     }
