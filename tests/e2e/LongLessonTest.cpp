@@ -79,7 +79,12 @@ protected:
 TEST_F(LongLessonTest, LeafingThroughTwiceWithEditsHoldsNoMoreAndSavesEveryPage)
 {
     writeLongLesson(m_installation.homeFile("long.iwb"));
-    auto tabulo = std::make_unique<RunningTabulo>(m_installation, QStringList{"long.iwb"});
+    // The address sanitizer holds freed memory back for a while, which would look like growth.
+    QProcessEnvironment environment = m_installation.environment();
+    environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":quarantine_size_mb=0");
+    auto tabulo = std::make_unique<RunningTabulo>(m_installation.programFile("tabulo"),
+                                                  QStringList{"long.iwb"}, environment,
+                                                  m_installation.home());
     ASSERT_TRUE(tabulo->showsBoard(pageColor(0)));
 
     double mebibytesAfter[2] = {};
