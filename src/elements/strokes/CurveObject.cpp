@@ -270,7 +270,13 @@ QPainterPath CurveObject::shape() const
 {
     if (isSelected() || m_hitBounds.isNull())
         return m_handlePath;
-    return m_hitPathFromPoints ? hitPathOfPoints() : m_hitPath.path();
+    if (!m_hitPathFromPoints)
+        return m_hitPath.path();
+    // Kept while the page is shown, as an eraser asks again at every step.
+    const QPainterPath path = hitPathOfPoints();
+    m_hitPath = path;
+    m_hitPathFromPoints = false;
+    return path;
 }
 
 QPainterPath CurveObject::hitPathOfPoints() const
