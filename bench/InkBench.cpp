@@ -70,7 +70,7 @@ void PenUpOnAFullPageWithThePageList(benchmark::State& state)
         board.window().actionClicked(ActionId::ToggleDock);
         const double empty = timePenUpToNextInk(board.view());
         board.addStrokes(kFullPage);
-        reportRatio(state, timePenUpToNextInk(board.view()), empty, 3);
+        reportRatio(state, timePenUpToNextInk(board.view()), empty, 1.5);
     }
 }
 TABULO_FIGURE(PenUpOnAFullPageWithThePageList);
@@ -88,7 +88,7 @@ void EraserStepOnAFullPage(benchmark::State& state)
 {
     for ([[maybe_unused]] auto once : state) {
         const double alone = timeErasing(0);
-        reportRatio(state, timeErasing(kFullPage), alone, 2);
+        reportRatio(state, timeErasing(kFullPage), alone, 1.5);
     }
 }
 TABULO_FIGURE(EraserStepOnAFullPage);

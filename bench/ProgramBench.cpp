@@ -1,15 +1,21 @@
+#include "BenchBoard.h"
 #include "Measuring.h"
 
 #include "foundation/Folders.h"
 #include "platform/InputInjection.h"
+#include "pages/PageScene.h"
+#include "views/lesson/Lesson.h"
+#include "views/lesson/LessonDocument.h"
 
 #include <QApplication>
 #include <QDesktopWidget>
 
+#include <QFile>
 #include <QProcess>
 #include <QScreen>
 #include <QThread>
 
+#include <map>
 #include <optional>
 
 namespace {
@@ -44,9 +50,9 @@ class Program : public QProcess
 {
 public:
     /// Returns once it has painted.
-    explicit Program(const QString& name)
+    explicit Program(const QString& name, const QStringList& arguments = {})
     {
-        start(appDir() + '/' + name, QStringList());
+        start(appDir() + '/' + name, arguments);
         waitUntil([] { return colorOnScreen(kSpot) == kBoardColor; });
     }
 
@@ -75,6 +81,17 @@ public:
         return (cpuMilliseconds() - before) / passed * 100;
     }
 
+    /// After the first paint has settled.
+    double residentMebibytes() const
+    {
+        QThread::sleep(2);
+        QFile statm(QString("/proc/%1/statm").arg(processId()));
+        if (!statm.open(QIODevice::ReadOnly))
+            qFatal("The program has ended");
+        const long pages = statm.readAll().split(' ').value(1).toLong();
+        return double(pages) * sysconf(_SC_PAGESIZE) / (1024 * 1024);
+    }
+
 private:
     double cpuMilliseconds() const
     {
@@ -87,12 +104,12 @@ private:
     }
 };
 
-double timeStart(const QString& name, void (*then)())
+double timeStart(const QString& name, void (*then)(), const QStringList& arguments = {})
 {
     return medianOf(9, [&](int) {
         std::optional<Program> program;
         return millisecondsOf([&] {
-            program.emplace(name);
+            program.emplace(name, arguments);
             then();
         });
     });
@@ -105,6 +122,174 @@ void StartToFirstInk(benchmark::State& state)
                     timeStart("bare_window", [] {}), 2);
 }
 TABULO_FIGURE(StartToFirstInk);
+
+/// A one-page lesson of handwriting that leaves the row of the first ink free.
+QString lessonOf(int strokes)
+{
+    static std::map<int, QString> written;
+    if (written.count(strokes))
+        return written[strokes];
+    const QString path = tempPath() + QString("program-%1.iwb").arg(strokes);
+    {
+        BenchBoard board;
+        board.addStrokes(strokes / 2, {20, 20, 1820, 140});
+        board.addStrokes(strokes - strokes / 2, {20, 420, 1820, 500});
+        if (!board.view().document().saveTo(path))
+            qFatal("The lesson was not saved");
+    }
+    BenchBoard::paint();
+    return written[strokes] = path;
+}
+
+QColor pageColor(int page)
+{
+    return page == 0 ? kBoardColor : QColor(QColor::fromHsv(page * 9, 160, 150).rgb());
+}
+
+/// Pages of handwriting, each of a colour of its own.
+QString lessonOfPages(int pages, int strokesEach)
+{
+    const QString path = tempPath() + QString("program-%1x%2.iwb").arg(pages).arg(strokesEach);
+    {
+        BenchBoard board;
+        for (int page = 0; page < pages; ++page) {
+            if (page > 0)
+                board.view().lesson().newWhitePage();
+            board.page().background().setBackgroundColor(pageColor(page));
+            board.addStrokes(strokesEach / 2, {20, 20, 1820, 140});
+            board.addStrokes(strokesEach - strokesEach / 2, {20, 420, 1820, 500});
+        }
+        board.view().lesson().gotoPage(0);
+        if (!board.view().document().saveTo(path))
+            qFatal("The lesson was not saved");
+    }
+    BenchBoard::paint();
+    return path;
+}
+
+/// Turns the pages with the tool bar's button, each once it is shown.
+double mebibytesAfterLeafing(const QString& lesson, int pages)
+{
+    constexpr QPoint kNextPageButton(1880, 1042);
+    constexpr QPoint kAboveTheInk(960, 8);
+    const Program tabulo("tabulo", {lesson});
+    for (int page = 1; page < pages; ++page) {
+        clickAt(kNextPageButton);
+        waitUntil([&] { return colorOnScreen(kAboveTheInk) == pageColor(page); });
+    }
+    return tabulo.residentMebibytes();
+}
+
+void MemoryOf40PagesOfStrokes(benchmark::State& state)
+{
+    constexpr int kStrokes = 300;
+    for ([[maybe_unused]] auto once : state) {
+        const double one = mebibytesAfterLeafing(lessonOfPages(1, kStrokes), 1);
+        const double many = mebibytesAfterLeafing(lessonOfPages(40, kStrokes), 40);
+        state.counters["one_page_MiB"] = one;
+        reportFigure(state, "more_MiB", many - one, 40);
+    }
+}
+TABULO_FIGURE(MemoryOf40PagesOfStrokes);
+
+void StartToFirstInkWithALesson(benchmark::State& state)
+{
+    for ([[maybe_unused]] auto once : state) {
+        const QString lesson = lessonOf(2'000);
+        reportRatio(state, timeStart("tabulo", Program::drawFirstInk, {lesson}),
+                    timeStart("tabulo", Program::drawFirstInk), 1.5);
+    }
+}
+TABULO_FIGURE(StartToFirstInkWithALesson);
+
+void MemoryOfTheEmptyBoard(benchmark::State& state)
+{
+    for ([[maybe_unused]] auto once : state) {
+        const double bare = Program("bare_window").residentMebibytes();
+        const double board = Program("tabulo").residentMebibytes();
+        state.counters["MiB"] = board;
+        state.counters["bare_MiB"] = bare;
+        reportFigure(state, "ratio", board / bare, 1.5);
+    }
+}
+TABULO_FIGURE(MemoryOfTheEmptyBoard);
+
+void memoryOfAShownPage(benchmark::State& state, int strokes, double target)
+{
+    for ([[maybe_unused]] auto once : state) {
+        const QString lesson = lessonOf(strokes);
+        const double empty = Program("tabulo").residentMebibytes();
+        const double full = Program("tabulo", {lesson}).residentMebibytes();
+        state.counters["empty_MiB"] = empty;
+        reportFigure(state, "more_MiB", full - empty, target);
+    }
+}
+
+void MemoryOf2000Strokes(benchmark::State& state)
+{
+    memoryOfAShownPage(state, 2'000, 20);
+}
+TABULO_FIGURE(MemoryOf2000Strokes);
+
+void MemoryOf10000Strokes(benchmark::State& state)
+{
+    memoryOfAShownPage(state, 10'000, 80);
+}
+TABULO_FIGURE(MemoryOf10000Strokes);
+
+/// The rightmost ink on the pen's row, or -1.
+int inkEdge(int row, int from, int to)
+{
+    const QImage strip = QGuiApplication::primaryScreen()
+                             ->grabWindow(QApplication::desktop()->winId(), from, row, to - from, 1)
+                             .toImage();
+    for (int x = strip.width() - 1; x >= 0; --x) {
+        if (qGray(strip.pixel(x, 0)) < 60)
+            return from + x;
+    }
+    return -1;
+}
+
+/// From a pen move through XTest to the moment its ink is on the screen.
+double timePenMove()
+{
+    constexpr int kRow = 300;
+    constexpr int kStep = 12;
+    constexpr int kSteps = 80;
+    QPoint pen(200, kRow);
+    platform::injectPointerMove(pen);
+    platform::injectLeftButton(true);
+    const double time = medianOf(kSteps, [&](int) {
+        QThread::msleep(15); // a hasty point would be dropped
+        const int before = inkEdge(kRow, 150, 1500);
+        pen += QPoint(kStep, 0);
+        return millisecondsOf([&] {
+            platform::injectPointerMove(pen);
+            waitUntil([&] { return inkEdge(kRow, 150, 1500) > before; });
+        });
+    });
+    platform::injectLeftButton(false);
+    return time;
+}
+
+void PenMoveAgainstABareWindow(benchmark::State& state)
+{
+    for ([[maybe_unused]] auto once : state) {
+        double bare = 0;
+        double board = 0;
+        {
+            const Program program("bare_ink");
+            bare = timePenMove();
+        }
+        {
+            const Program program("tabulo");
+            QThread::sleep(1);
+            board = timePenMove();
+        }
+        reportRatio(state, board, bare, 1.5);
+    }
+}
+TABULO_FIGURE(PenMoveAgainstABareWindow);
 
 void IdleBoard(benchmark::State& state)
 {

@@ -36,6 +36,9 @@ public:
     /// The line down the middle that gives two writers a half each.
     void setDividerVisible(bool visible) { change(m_dividerVisible, visible); }
 
+    /// Only a colour, which costs nothing to paint again.
+    bool isPlain() const { return m_image.isNull() && !m_gridVisible && !m_dividerVisible; }
+
     /// `content` holds the page and whatever lies beside it.
     void paint(QPainter& painter, const QRectF& page, const QRectF& content) const;
 

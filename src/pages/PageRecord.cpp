@@ -54,8 +54,12 @@ PageReading readRecord(RecordReader& in, bool keepWithoutLog)
     page->background().setBackgroundMode(in.read<BackgroundMode>());
 
     for (int left = in.readCount(); left > 0 && in.ok(); --left) {
-        if (auto object = readObject(in))
+        if (auto object = readObject(in)) {
+            // What a stroke can make again it drops now, so that the next object takes the room.
+            if (const auto* stroke = qobject_cast<CurveObject*>(object.get()))
+                stroke->releaseDecoded();
             page->addObject(object.release());
+        }
     }
     for (int left = in.readCount(); left > 0 && in.ok(); --left) {
         if (auto tool = readTool(in))

@@ -59,7 +59,6 @@ GraphicsView::GraphicsView(QWidget* parent)
 {
     setObjectName("GraphicsView");
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setCacheMode(CacheBackground);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAcceptDrops(true);
@@ -186,12 +185,24 @@ void GraphicsView::connectPage(PageScene* page)
     connect(page, &PageScene::blackScreen, this, &GraphicsView::blackScreen);
     connect(&page->history(), &PageHistory::canUndoChanged, this, &GraphicsView::announceUndoState);
     connect(&page->history(), &PageHistory::canRedoChanged, this, &GraphicsView::announceUndoState);
+    connect(&page->background(), &PageBackground::lookChanged, this, [this, page] {
+        if (page == currentPage())
+            cacheBackgroundIfDear();
+    });
+}
+
+void GraphicsView::cacheBackgroundIfDear()
+{
+    // A screen-sized cache takes 8 MB; a plain colour is cheaper to fill than to copy.
+    const PageScene* page = currentPage();
+    setCacheMode(page && !page->background().isPlain() ? CacheBackground : CacheNone);
 }
 
 void GraphicsView::pageSwitch(PageScene*, PageScene* newPage)
 {
     m_toolSettings->applyPageSettings(newPage);
     setScene(newPage);
+    cacheBackgroundIfDear();
     resetCachedContent();
     announceCurrentPage();
 }

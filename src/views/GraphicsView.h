@@ -66,6 +66,7 @@ protected:
 private:
     void connectPage(PageScene* page);
     void pageSwitch(PageScene* oldPage, PageScene* newPage);
+    void cacheBackgroundIfDear();
     void fitLesson();
     void announceCurrentPage();
     void announceUndoState();

@@ -4,6 +4,10 @@
 #include "e2e/Installation.h"
 #include "support/Wait.h"
 
+#include <QFile>
+
+#include <unistd.h>
+
 RunningTabulo::RunningTabulo(const Installation& installation, const QStringList& arguments)
     : RunningTabulo(installation.programFile("tabulo"), arguments, installation.environment(),
                     installation.home())
@@ -65,4 +69,13 @@ bool RunningTabulo::exitsCleanly()
 {
     return waitFor([this] { return m_process.state() == QProcess::NotRunning; })
            && m_process.error() == QProcess::UnknownError && m_process.exitCode() == 0;
+}
+
+double RunningTabulo::residentMebibytes() const
+{
+    QFile statm(QString("/proc/%1/statm").arg(m_process.processId()));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const long pages = statm.readAll().split(' ').value(1).toLong();
+    return double(pages) * sysconf(_SC_PAGESIZE) / (1024 * 1024);
 }

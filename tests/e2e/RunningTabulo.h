@@ -26,6 +26,8 @@ public:
     void close();
     /// Answers the save question with Save, which brings up the file dialog for a new lesson.
     [[nodiscard]] bool agreeToSaveNewLesson();
+    /// What the program holds in memory now.
+    double residentMebibytes() const;
     /// It ends with status 0, so also without a finding of the sanitizers.
     [[nodiscard]] bool exitsCleanly();
 

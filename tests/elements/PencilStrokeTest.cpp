@@ -110,6 +110,48 @@ TEST_F(PencilStrokeTest, LooksTheSameWhereverItLands)
     EXPECT_TRUE(imagesMatch(look({0.6, 0.6}), look({0, 0})));
 }
 
+TEST_F(PencilStrokeTest, StrokeOutOfSightIsHitAndSavedAsOneAlwaysInSight)
+{
+    // An opened copy, out of sight before and after each edit, against the stroke itself.
+    const std::unique_ptr<BaseObject> opened = objectFrom(recordOf(*stroke));
+    auto& copy = static_cast<CurveObject&>(*opened);
+    const auto expectAlike = [&] {
+        copy.releaseDecoded();
+        EXPECT_EQ(recordOf(copy), recordOf(*stroke));
+        EXPECT_EQ(copy.shape(), stroke->shape());
+        EXPECT_EQ(copy.boundingRect(), stroke->boundingRect());
+    };
+    const auto drawAgain = [](CurveObject& s) {
+        s.rebuild();
+        for (const QPointF& point : {QPointF(120, 100), {200, 180}, {260, 120}})
+            s.addPoint(point);
+    };
+    const std::pair<const char*, std::function<void(CurveObject&)>> edits[] = {
+        {"point added to the finished stroke",
+         [](CurveObject& s) {
+             s.addPoint({350, 140});
+         }},
+        {"wider", [](CurveObject& s) { s.setPenWidth(14); }},
+        {"drawn again", drawAgain},
+    };
+    for (const auto& [name, edit] : edits) {
+        SCOPED_TRACE(name);
+        copy.releaseDecoded();
+        edit(copy);
+        edit(*stroke);
+        expectAlike();
+    }
+
+    copy.releaseDecoded();
+    const BaseObject::Restorer restoreCopy = copy.snapshot();
+    const BaseObject::Restorer restoreStroke = stroke->snapshot();
+    copy.addPoint({300, 200});
+    stroke->addPoint({300, 200});
+    restoreCopy();
+    restoreStroke();
+    expectAlike();
+}
+
 TEST_F(PencilStrokeTest, RecordCutAnywhereIsRefused)
 {
     const QByteArray record = recordOf(*stroke);

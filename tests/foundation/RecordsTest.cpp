@@ -3,6 +3,7 @@
 #include "foundation/records/EmbeddedFile.h"
 #include "foundation/records/RecordReader.h"
 #include "foundation/records/RecordWriter.h"
+#include "foundation/records/StoredPath.h"
 #include "foundation/records/StoredPicture.h"
 #include "support/FileContents.h"
 #include "support/Printers.h"
@@ -89,6 +90,43 @@ TEST(RecordTest, ReaderFindsAValueAnywhereAndGoesOnAfterAFailure)
         in.restartAt(at);
         EXPECT_EQ(in.read<qint32>(), kValue);
         EXPECT_TRUE(in.ok());
+    }
+}
+
+TEST(RecordTest, PathsReadBackToTheSameBytesAndBounds)
+{
+    const int moveTo = QPainterPath::MoveToElement;
+    const int lineTo = QPainterPath::LineToElement;
+    QPainterPath curved(QPointF(1, 2));
+    curved.cubicTo(5, -3, 8, 9, 4, 4);
+    curved.closeSubpath();
+    curved.addEllipse(10, 10, 30, 20);
+    curved.setFillRule(Qt::WindingFill);
+    QPainterPath stroked = QPainterPathStroker().createStroke(curved);
+    const QByteArray records[] = {
+        bytesOf(curved),
+        bytesOf(stroked),
+        // What Qt's own calls would merge or start elsewhere, as another program may write it.
+        bytesOf(3, moveTo, 1.0, 1.0, moveTo, 2.0, 2.0, lineTo, 3.0, 3.0, 0, 0),
+        bytesOf(3, moveTo, 1.0, 1.0, lineTo, 1.0, 1.0, lineTo, 3.0, 3.0, 0, 0),
+        bytesOf(3, moveTo, 1.0, 1.0, lineTo, 2.0, 5.0, moveTo, 3.0, 3.0, 0, 1),
+        bytesOf(1, moveTo, 7.0, 8.0, 0, 0),
+    };
+    for (const QByteArray& record : records) {
+        SCOPED_TRACE(record.toHex().toStdString());
+        QPainterPath qtRead;
+        QDataStream in(record);
+        in >> qtRead;
+        const QPainterPath path = RecordReader(record).read<QPainterPath>();
+        EXPECT_EQ(path, qtRead);
+        EXPECT_EQ(bytesOf(path), bytesOf(qtRead));
+        const StoredPath stored = RecordReader(record).read<StoredPath>();
+        QByteArray again;
+        RecordWriter(&again) << stored;
+        EXPECT_EQ(again, bytesOf(qtRead));
+        if (!qtRead.isEmpty()) {
+            EXPECT_EQ(stored.controlPointRect(), qtRead.controlPointRect());
+        }
     }
 }
 

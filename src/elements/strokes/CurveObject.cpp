@@ -32,6 +32,7 @@ CurveObject::CurveObject(ObjectType type, QGraphicsItem* parent) : BaseObject(ty
 
 void CurveObject::addPoint(const QPointF& point)
 {
+    keepHitPath();
     m_lastPointTime = elapsedMs();
     // A segment of no length draws nothing, but a tap should leave a dot.
     const bool isTap = m_points.size() == 1 && (point - m_points.first()).manhattanLength() < 1e-12;
@@ -89,6 +90,7 @@ void CurveObject::rebuild()
 {
     if (m_points.isEmpty())
         return;
+    keepHitPath();
     m_points.clear();
     m_outlinePath = QPainterPath();
     m_raster = StoredPicture();
@@ -142,9 +144,7 @@ void CurveObject::render()
     m_outlinePath = polylineFrom(first);
     if (whole) {
         prepareGeometryChange();
-        QPainterPathStroker stroker;
-        stroker.setWidth(inkWidth() + kHitSlack);
-        m_hitPath = stroker.createStroke(m_outlinePath);
+        setHitPath(hitPathOfPoints());
     }
     if (whole || m_raster.isNull())
         m_raster = blankImage(m_rect.size());
@@ -173,6 +173,7 @@ void CurveObject::setColor(const QColor& color)
 
 void CurveObject::setPenWidth(double width)
 {
+    keepHitPath();
     BaseObject::setPenWidth(width);
     if (m_finished && m_points.size() == m_paintedCount + 1) {
         const QRectF before = m_rect;
@@ -209,16 +210,18 @@ void CurveObject::restoreAt(const QRectF& square)
 BaseObject::Restorer CurveObject::snapshot()
 {
     return [this, restoreBase = BaseObject::snapshot(),
-            state = std::tuple(m_points, m_visibleArea, m_hitPath, m_raster)] {
+            state = std::tuple(m_points, m_visibleArea, m_hitPath, m_hitPathFromPoints, m_hitBounds,
+                               m_raster)] {
         restoreBase();
-        std::tie(m_points, m_visibleArea, m_hitPath, m_raster) = state;
+        std::tie(m_points, m_visibleArea, m_hitPath, m_hitPathFromPoints, m_hitBounds, m_raster) =
+            state;
     };
 }
 
 void CurveObject::save(RecordWriter& out) const
 {
     BaseObject::save(out);
-    out << m_points << m_visibleArea.path() << m_hitPath << m_raster << m_finished
+    out << m_points << m_visibleArea.path() << hitPath() << m_raster << m_finished
         << m_paintedCount;
 }
 
@@ -227,7 +230,8 @@ void CurveObject::load(RecordReader& in)
     BaseObject::load(in);
     in >> m_points;
     m_visibleArea.setPath(in.read<QPainterPath>());
-    in >> m_hitPath >> m_raster >> m_finished >> m_paintedCount;
+    setHitPath(in.read<StoredPath>());
+    in >> m_raster >> m_finished >> m_paintedCount;
     in.require(m_paintedCount >= 0);
     // A stroke is drawn into a picture of its rectangle's size.
     in.require(m_points.size() < 2 || m_rect.isEmpty()
@@ -257,14 +261,59 @@ bool CurveObject::saveRaster(const QString& folder) const
 
 QRectF CurveObject::contentBounds() const
 {
-    if (m_hitPath.isEmpty())
+    if (m_hitBounds.isNull())
         return handleBounds();
-    return m_rect.adjusted(-1, -1, 1, 1).united(m_hitPath.controlPointRect());
+    return m_rect.adjusted(-1, -1, 1, 1).united(m_hitBounds);
 }
 
 QPainterPath CurveObject::shape() const
 {
-    return isSelected() || m_hitPath.isEmpty() ? m_handlePath : m_hitPath;
+    if (isSelected() || m_hitBounds.isNull())
+        return m_handlePath;
+    if (!m_hitPathFromPoints)
+        return m_hitPath.path();
+    // Kept while the page is shown, as an eraser asks again at every step.
+    const QPainterPath path = hitPathOfPoints();
+    m_hitPath = path;
+    m_hitPathFromPoints = false;
+    return path;
+}
+
+QPainterPath CurveObject::hitPathOfPoints() const
+{
+    QPainterPathStroker stroker;
+    stroker.setWidth(inkWidth() + kHitSlack);
+    return stroker.createStroke(polylineFrom(0));
+}
+
+StoredPath CurveObject::hitPath() const
+{
+    return m_hitPathFromPoints ? StoredPath(hitPathOfPoints()) : m_hitPath;
+}
+
+void CurveObject::setHitPath(const StoredPath& path)
+{
+    m_hitPath = path;
+    m_hitPathFromPoints = false;
+    m_hitBounds = path.isEmpty() ? QRectF() : path.controlPointRect();
+}
+
+void CurveObject::keepHitPath()
+{
+    if (m_hitPathFromPoints)
+        setHitPath(hitPathOfPoints());
+}
+
+void CurveObject::releaseDecoded() const
+{
+    m_raster.releaseDecoded();
+    // Out of sight, a stroke keeps its hit path only if its points no longer give it, as after
+    // a point was added to a finished stroke, or when it came from elsewhere.
+    if (!m_hitPathFromPoints && !m_hitPath.isEmpty() && m_points.size() >= fewestPoints()
+        && StoredPath(hitPathOfPoints()).bytes() == m_hitPath.bytes()) {
+        m_hitPath = StoredPath();
+        m_hitPathFromPoints = true;
+    }
 }
 
 void CurveObject::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)

@@ -2,6 +2,7 @@
 
 #include "elements/BaseObject.h"
 #include "elements/VisibleArea.h"
+#include "foundation/records/StoredPath.h"
 #include "foundation/records/StoredPicture.h"
 
 /// A pencil stroke, and the base of the other pens' strokes.
@@ -42,7 +43,7 @@ public:
     void setTransparence(double transparence) override;
     void eraseAt(const QRectF& square) override;
     void restoreAt(const QRectF& square) override;
-    void releaseDecoded() const override { m_raster.releaseDecoded(); }
+    void releaseDecoded() const override;
     Restorer snapshot() override;
     void save(RecordWriter& out) const override;
     void load(RecordReader& in) override;
@@ -65,6 +66,8 @@ protected:
     virtual void drawSegments(QPainter& painter, int first);
 
     QPainterPath polylineFrom(int first) const;
+    /// Called before the points or the ink width change, which the hit path may be made from.
+    void keepHitPath();
     /// Draws the whole stroke anew when it has all its points, else its newest segment.
     void render();
 
@@ -75,10 +78,17 @@ protected:
 private:
     QRectF inkBox(int first, int last) const;
     QRectF computeRect();
+    QPainterPath hitPathOfPoints() const;
+    StoredPath hitPath() const;
+    void setHitPath(const StoredPath& path);
     void showWhole();
 
     VisibleArea m_visibleArea;
-    QPainterPath m_hitPath;
+    // Asked for only where the pen is. When it is what the points give, it is made again on demand
+    // and only its bounds are kept.
+    mutable StoredPath m_hitPath;
+    mutable bool m_hitPathFromPoints = false;
+    QRectF m_hitBounds;
     StoredPicture m_raster;
     bool m_finished = false;
     int m_lastPointTime = 0;

@@ -42,6 +42,7 @@ void ObjectCurve::addPoint(const QPointF& point)
 
 void ObjectCurve::addStamp(const QPointF& point)
 {
+    keepHitPath();
     m_points.append(point);
     render();
 }

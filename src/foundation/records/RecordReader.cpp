@@ -1,6 +1,7 @@
 #include "foundation/records/RecordReader.h"
 
 #include "foundation/records/Png.h"
+#include "foundation/records/StoredPath.h"
 #include "foundation/records/StoredPicture.h"
 
 #include <QColor>
@@ -49,6 +50,41 @@ bool isSoundPath(const QByteArray& body, int count)
     const qint32 fillRule = qFromBigEndian<qint32>(at + 4);
     return controlPointsDue == 0 && subpathStart >= 0 && subpathStart < count
            && (fillRule == Qt::OddEvenFill || fillRule == Qt::WindingFill);
+}
+
+/// Builds a sound path as Qt would read it, element by element but several times faster, and with
+/// no room to spare. Empty where building it would not give back the same record: where Qt's own
+/// calls would merge elements or start the last subpath elsewhere.
+QPainterPath unpackedPath(const QByteArray& record)
+{
+    const char* at = record.constData();
+    const int count = qFromBigEndian<qint32>(at);
+    const auto pointAt = [&](int index) {
+        const char* element = at + 4 + index * kPathElementSize;
+        return QPointF(qFromBigEndian<double>(element + 4), qFromBigEndian<double>(element + 12));
+    };
+    QPainterPath path;
+    path.reserve(count);
+    int lastMove = 0;
+    for (int i = 0; i < count; ++i) {
+        switch (qFromBigEndian<qint32>(at + 4 + i * kPathElementSize)) {
+        case QPainterPath::MoveToElement:
+            path.moveTo(pointAt(i));
+            lastMove = i;
+            break;
+        case QPainterPath::LineToElement:
+            path.lineTo(pointAt(i));
+            break;
+        default: // a curve, with its control points after it
+            path.cubicTo(pointAt(i), pointAt(i + 1), pointAt(i + 2));
+            i += 2;
+        }
+    }
+    const char* trailer = at + 4 + count * kPathElementSize;
+    if (path.elementCount() != count || qFromBigEndian<qint32>(trailer) != lastMove)
+        return {};
+    path.setFillRule(Qt::FillRule(qFromBigEndian<qint32>(trailer + 4)));
+    return path;
 }
 } // namespace
 
@@ -180,16 +216,38 @@ RecordReader& RecordReader::operator>>(QTransform& transform)
     return *this;
 }
 
-RecordReader& RecordReader::operator>>(QPainterPath& path)
+QByteArray RecordReader::readPathRecord()
 {
-    path = QPainterPath();
     const QByteArray head = device().peek(4);
     const int count = readCount(kPathElementSize);
     if (count == 0)
-        return *this;
+        return {};
     const QByteArray body = readRaw(qint64(count) * kPathElementSize + kPathTrailerSize);
-    if (ok() && require(isSoundPath(body, count)))
-        RecordReader(head + body).readPlain(path);
+    if (!ok() || !require(isSoundPath(body, count)))
+        return {};
+    QByteArray record;
+    record.reserve(head.size() + body.size()); // it may be kept, so no room to grow
+    return record.append(head).append(body);
+}
+
+RecordReader& RecordReader::operator>>(QPainterPath& path)
+{
+    path = QPainterPath();
+    if (const QByteArray record = readPathRecord(); !record.isEmpty()) {
+        path = unpackedPath(record);
+        if (path.isEmpty())
+            RecordReader(record).readPlain(path);
+    }
+    return *this;
+}
+
+RecordReader& RecordReader::operator>>(StoredPath& path)
+{
+    const QByteArray record = readPathRecord();
+    path = record.isEmpty() ? StoredPath() : StoredPath::fromBytes(record);
+    // Qt stores a lone start point as an empty path, and so must we.
+    if (path.elementCount() == 1)
+        path = StoredPath();
     return *this;
 }
 

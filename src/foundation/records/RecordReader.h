@@ -14,6 +14,7 @@ class QPointF;
 class QRectF;
 class QSizeF;
 class QTransform;
+class StoredPath;
 class StoredPicture;
 
 /// Reads the fields of a record that came from outside, and trusts none of them: numbers must be
@@ -86,6 +87,7 @@ public:
     /// Stored as a QMatrix.
     RecordReader& operator>>(QTransform& transform);
     RecordReader& operator>>(QPainterPath& path);
+    RecordReader& operator>>(StoredPath& path);
     /// Stored as a QImage or a QPixmap. It is checked here, but decoded only when it is shown.
     RecordReader& operator>>(StoredPicture& picture);
 
@@ -114,6 +116,8 @@ private:
     }
 
     double readCoordinate();
+    /// The bytes of a sound path, or none for an empty one or a failure.
+    QByteArray readPathRecord();
 
     qint64 m_end;
     int m_depth = 0;

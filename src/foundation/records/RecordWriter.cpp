@@ -1,5 +1,6 @@
 #include "foundation/records/RecordWriter.h"
 
+#include "foundation/records/StoredPath.h"
 #include "foundation/records/StoredPicture.h"
 
 #include <QTransform>
@@ -19,6 +20,12 @@ RecordWriter& RecordWriter::operator<<(const StoredPicture& picture)
     if (png.isEmpty())
         fail();
     writeRaw(png);
+    return *this;
+}
+
+RecordWriter& RecordWriter::operator<<(const StoredPath& path)
+{
+    writeRaw(path.bytes());
     return *this;
 }
 

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 class QTransform;
+class StoredPath;
 class StoredPicture;
 
 /// Writes the fields of a record. Ask ok() at the end.
@@ -31,6 +32,7 @@ public:
 
     /// As a QImage or a QPixmap is stored.
     RecordWriter& operator<<(const StoredPicture& picture);
+    RecordWriter& operator<<(const StoredPath& path);
 
     /// Bytes with no length in front.
     void writeRaw(const QByteArray& bytes);

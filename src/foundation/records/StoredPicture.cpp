@@ -62,13 +62,20 @@ bool StoredPicture::isAllowedSize(const QSizeF& size)
            && size.width() * size.height() <= kMaxPixels;
 }
 
-QImage StoredPicture::decode(const QByteArray& bytes)
+namespace {
+QImage read(const QByteArray& bytes, bool sizeChecked)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     QImageReader reader(&buffer, looksLikePng(bytes) ? "png" : "");
     reader.setAutoTransform(true);
-    return isAllowedSize(reader.size()) ? reader.read() : QImage();
+    return sizeChecked || StoredPicture::isAllowedSize(reader.size()) ? reader.read() : QImage();
+}
+} // namespace
+
+QImage StoredPicture::decode(const QByteArray& bytes)
+{
+    return read(bytes, false);
 }
 
 StoredPicture::StoredPicture(const QImage& image)
@@ -127,7 +134,8 @@ QImage StoredPicture::image() const
         return m_data->fresh;
     if (const QImage* cached = decodedPictures->object(m_data.get()))
         return *cached;
-    QImage image = decode(m_data->bytes);
+    // Its size was checked when the bytes came.
+    QImage image = read(m_data->bytes, true);
     // Premultiplied pixels are copied straight onto the screen; plain ones are converted at every
     // paint, which on a page full of strokes costs more than all the rest.
     if (image.format() == QImage::Format_ARGB32)
@@ -163,7 +171,9 @@ void StoredPicture::paintOn(const std::function<void(QPainter&)>& draw)
         QPainter painter(&pixels);
         draw(painter);
     }
-    *this = pixels;
+    // The image keeps the engine that painted it, with buffers of its own that often outweigh
+    // its pixels. A copy leaves them behind.
+    *this = pixels.copy();
 }
 
 void StoredPicture::releaseDecoded() const

@@ -1,0 +1,54 @@
+#include "foundation/records/StoredPath.h"
+
+#include "foundation/records/RecordReader.h"
+#include "foundation/records/RecordWriter.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+
+StoredPath::StoredPath() : StoredPath(QPainterPath()) {}
+
+StoredPath::StoredPath(const QPainterPath& path) : m_bounds(path.controlPointRect())
+{
+    RecordWriter(&m_bytes) << path;
+    m_bytes.squeeze();
+}
+
+StoredPath StoredPath::fromBytes(const QByteArray& bytes)
+{
+    // The bounds come from the stored numbers, as unpacking the whole path would cost more than
+    // reading the rest of a stroke.
+    constexpr int kElementSize = 4 + 8 + 8;
+    StoredPath stored;
+    stored.m_bytes = bytes;
+    const int count = stored.elementCount();
+    if (count <= 0 || bytes.size() < 4 + qint64(count) * kElementSize)
+        return stored;
+    const char* at = bytes.constData() + 4;
+    double left = qFromBigEndian<double>(at + 4);
+    double top = qFromBigEndian<double>(at + 12);
+    double right = left;
+    double bottom = top;
+    for (int i = 1; i < count; ++i) {
+        at += kElementSize;
+        const double x = qFromBigEndian<double>(at + 4);
+        const double y = qFromBigEndian<double>(at + 12);
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+    stored.m_bounds = QRectF(QPointF(left, top), QPointF(right, bottom));
+    return stored;
+}
+
+int StoredPath::elementCount() const
+{
+    return m_bytes.size() < 4 ? 0 : qFromBigEndian<qint32>(m_bytes.constData());
+}
+
+QPainterPath StoredPath::path() const
+{
+    return RecordReader(m_bytes).read<QPainterPath>();
+}

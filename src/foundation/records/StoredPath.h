@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QPainterPath>
+
+/// A path that goes into records and is seldom drawn, such as what a stroke can be hit by. It keeps
+/// the bytes of its record, which take a fraction of what a QPainterPath holds, and is unpacked
+/// only when asked. Copies share the bytes.
+class StoredPath
+{
+public:
+    StoredPath();
+    StoredPath(const QPainterPath& path);
+
+    bool isEmpty() const { return elementCount() == 0; }
+    int elementCount() const;
+    /// Of the control points, kept at hand.
+    QRectF controlPointRect() const { return m_bounds; }
+
+    QPainterPath path() const;
+    /// As a QPainterPath is stored.
+    const QByteArray& bytes() const { return m_bytes; }
+    /// Of a path that RecordReader has found sound.
+    static StoredPath fromBytes(const QByteArray& bytes);
+
+private:
+    QByteArray m_bytes;
+    QRectF m_bounds;
+};
