@@ -1,5 +1,7 @@
 #include "support/Images.h"
 
+#include <algorithm>
+
 #include "support/Printers.h"
 
 #include <QGuiApplication>
@@ -17,6 +19,24 @@ bool colorsMatch(const QColor& first, const QColor& second, int tolerance)
            && qAbs(first.green() - second.green()) <= tolerance
            && qAbs(first.blue() - second.blue()) <= tolerance
            && qAbs(first.alpha() - second.alpha()) <= tolerance;
+}
+
+int blendedPixels(const QImage& image, int x, int top, int bottom, const QColor& ink,
+                  const QColor& ground)
+{
+    // A tenth of the way from either end is still that end.
+    const auto distance = [](const QColor& a, const QColor& b) {
+        return std::max({qAbs(a.red() - b.red()), qAbs(a.green() - b.green()),
+                         qAbs(a.blue() - b.blue())});
+    };
+    const int margin = std::max(1, distance(ink, ground) / 10);
+    int blended = 0;
+    for (int y = std::max(top, 0); y <= std::min(bottom, image.height() - 1); ++y) {
+        const QColor pixel = image.pixelColor(x, y);
+        if (distance(pixel, ink) > margin && distance(pixel, ground) > margin)
+            ++blended;
+    }
+    return blended;
 }
 
 testing::AssertionResult imagesMatch(const QImage& actual, const QImage& expected, int tolerance,

@@ -10,6 +10,11 @@ QImage screenshot();
 /// Whether no channel, alpha included, differs by more than `tolerance`.
 bool colorsMatch(const QColor& first, const QColor& second, int tolerance = 0);
 
+/// How many pixels of the column at `x`, from `top` to `bottom`, are a blend of ink and ground:
+/// the blur at the edges of a line that crosses the column.
+int blendedPixels(const QImage& image, int x, int top, int bottom, const QColor& ink,
+                  const QColor& ground);
+
 /// Whether the sizes are equal and all pixels but `strayPixels` match within `tolerance`.
 testing::AssertionResult imagesMatch(const QImage& actual, const QImage& expected,
                                      int tolerance = 0, int strayPixels = 0);

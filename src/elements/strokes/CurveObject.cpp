@@ -92,6 +92,7 @@ void CurveObject::rebuild()
     m_points.clear();
     m_outlinePath = QPainterPath();
     m_raster = StoredPicture();
+    m_deviceInk.drop();
     showWhole();
     update();
 }
@@ -156,6 +157,7 @@ void CurveObject::render()
         else
             drawSegments(painter, first);
     });
+    m_deviceInk.drop();
     update();
 }
 
@@ -212,6 +214,7 @@ BaseObject::Restorer CurveObject::snapshot()
             state = std::tuple(m_points, m_visibleArea, m_hitPath, m_raster)] {
         restoreBase();
         std::tie(m_points, m_visibleArea, m_hitPath, m_raster) = state;
+        m_deviceInk.drop();
     };
 }
 
@@ -228,6 +231,7 @@ void CurveObject::load(RecordReader& in)
     in >> m_points;
     m_visibleArea.setPath(in.read<QPainterPath>());
     in >> m_hitPath >> m_raster >> m_finished >> m_paintedCount;
+    m_deviceInk.drop();
     in.require(m_paintedCount >= 0);
     // A stroke is drawn into a picture of its rectangle's size.
     in.require(m_points.size() < 2 || m_rect.isEmpty()
@@ -267,9 +271,29 @@ QPainterPath CurveObject::shape() const
     return isSelected() || m_hitPath.isEmpty() ? m_handlePath : m_hitPath;
 }
 
+void CurveObject::releaseDecoded() const
+{
+    m_raster.releaseDecoded();
+    m_deviceInk.drop();
+}
+
+void CurveObject::drawInk(QPainter& painter)
+{
+    if (m_points.size() < fewestPoints())
+        return;
+    const QPainterPath outline = std::exchange(m_outlinePath, polylineFrom(0));
+    drawWhole(painter);
+    m_outlinePath = outline;
+}
+
 void CurveObject::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
-    if (!m_raster.isNull())
+    // A stroke that has its points is drawn from them for a finer screen. One that lost them
+    // to an undo of its points shows its picture, as ever.
+    if (!m_raster.isNull()
+        && (m_points.size() < fewestPoints()
+            || !m_deviceInk.paint(*painter, m_rect, m_visibleArea,
+                                  [this](QPainter& onImage) { drawInk(onImage); })))
         m_visibleArea.draw(*painter, m_rect, m_raster.image());
     BaseObject::paint(painter, option, widget);
 }

@@ -2,6 +2,7 @@
 
 #include "elements/BaseObject.h"
 #include "elements/VisibleArea.h"
+#include "elements/strokes/DeviceInk.h"
 #include "foundation/records/StoredPicture.h"
 
 /// A pencil stroke, and the base of the other pens' strokes.
@@ -42,7 +43,7 @@ public:
     void setTransparence(double transparence) override;
     void eraseAt(const QRectF& square) override;
     void restoreAt(const QRectF& square) override;
-    void releaseDecoded() const override { m_raster.releaseDecoded(); }
+    void releaseDecoded() const override;
     Restorer snapshot() override;
     void save(RecordWriter& out) const override;
     void load(RecordReader& in) override;
@@ -76,10 +77,13 @@ private:
     QRectF inkBox(int first, int last) const;
     QRectF computeRect();
     void showWhole();
+    /// The whole stroke from its points, as a full render draws it.
+    void drawInk(QPainter& painter);
 
     VisibleArea m_visibleArea;
     QPainterPath m_hitPath;
     StoredPicture m_raster;
+    DeviceInk m_deviceInk; ///< m_raster's drawing for a finer screen
     bool m_finished = false;
     int m_lastPointTime = 0;
     int m_paintedCount = 0; ///< the index of the last point drawn into the stroke buffer
