@@ -101,7 +101,7 @@ QString activeTitle()
 bool shows(const QColor& color, QPoint point)
 {
     return waitFor([&] {
-        const QImage display = screenshot();
+        const QImage display = displayPixels();
         const int reach = int(kReach * scale() + 0.5);
         const QPoint there = onDisplay(point);
         const QRect area = QRect(there - QPoint(reach, reach), there + QPoint(reach, reach))

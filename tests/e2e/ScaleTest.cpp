@@ -32,7 +32,7 @@ QPolygon levelLine(int left, int right, int y)
 /// The pixels on the display that blend ink into the board across a level line at `x`.
 int blurAcross(QPoint onLine)
 {
-    const QImage display = screenshot();
+    const QImage display = displayPixels();
     const QPoint middle = desktop::onDisplay(onLine);
     const int reach = int(10 * desktop::scale());
     return blendedPixels(display, middle.x(), middle.y() - reach, middle.y() + reach, Qt::black,
@@ -42,7 +42,7 @@ int blurAcross(QPoint onLine)
 /// The middle of the white on the display within 20 of `point`, on the board; null when none.
 QPoint whiteNear(QPoint point)
 {
-    const QImage display = screenshot();
+    const QImage display = displayPixels();
     const int reach = int(20 * desktop::scale());
     const QPoint there = desktop::onDisplay(point);
     QPointF sum;
@@ -61,7 +61,7 @@ QPoint whiteNear(QPoint point)
 /// The first and the last ink on a row of the board.
 std::pair<int, int> inkEnds(int y)
 {
-    const QImage display = screenshot();
+    const QImage display = displayPixels();
     const int row = desktop::onDisplay({0, y}).y();
     int first = -1, last = -1;
     for (int x = 0; x < display.width(); ++x) {
@@ -77,7 +77,7 @@ std::pair<int, int> inkEnds(int y)
 /// Whether a row of the board, from `left` to `right`, shows black ink.
 bool inkAlong(int y, int left, int right)
 {
-    const QImage display = screenshot();
+    const QImage display = displayPixels();
     const QPoint from = desktop::onDisplay({left, y}), to = desktop::onDisplay({right, y});
     for (int x = from.x(); x <= to.x(); ++x) {
         if (colorsMatch(display.pixelColor(x, from.y()), Qt::black, 24))

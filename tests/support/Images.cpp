@@ -8,9 +8,22 @@
 #include <QPixmap>
 #include <QScreen>
 
-QImage screenshot()
+QImage displayPixels()
 {
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+}
+
+QImage screenshot()
+{
+    const QPixmap display = QGuiApplication::primaryScreen()->grabWindow(0);
+    const qreal ratio = display.devicePixelRatio();
+    if (ratio == 1)
+        return display.toImage();
+    // One of the pixels that make up a point, not a blend of them: colours stay as they are.
+    QImage image = display.toImage().scaled((QSizeF(display.size()) / ratio).toSize(),
+                                            Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    image.setDevicePixelRatio(1);
+    return image;
 }
 
 bool colorsMatch(const QColor& first, const QColor& second, int tolerance)

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
-/// What the display shows now, the windows of other programs and OpenGL included.
+/// What the display shows now, the windows of other programs and OpenGL included, one pixel to a
+/// point of the interface however finely the display is scaled.
 QImage screenshot();
+/// The same, in the display's own pixels.
+QImage displayPixels();
 
 /// Whether no channel, alpha included, differs by more than `tolerance`.
 bool colorsMatch(const QColor& first, const QColor& second, int tolerance = 0);

@@ -1,5 +1,6 @@
 #include "views/lesson/PageCommands.h"
 
+#include "foundation/Desktop.h"
 #include "platform/DesktopPicture.h"
 #include "views/GraphicsView.h"
 #include "views/capture/ClearScreen.h"
@@ -41,7 +42,7 @@ void PageCommands::newImagePage()
 void PageCommands::newScreenPage()
 {
     uncoverDesktop(m_view);
-    const QPixmap desktop = platform::grabDesktop();
+    const QPixmap desktop = atInterfaceSize(platform::grabDesktop());
     emit m_view.boardVisibilityWanted(true);
     m_view.lesson().newPicturePage(desktop);
 }
