@@ -20,16 +20,6 @@ constexpr const char* kQtScaleVariables[] = {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE
                                              "QT_AUTO_SCREEN_SCALE_FACTOR",
                                              "QT_ENABLE_HIGHDPI_SCALING"};
 
-double xftDpiOf(const char* resources)
-{
-    if (!resources)
-        return 0;
-    static const QRegularExpression line(R"(^Xft\.dpi:\s*([0-9.]+)\s*$)",
-                                         QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch match = line.match(QString::fromLatin1(resources));
-    return match.hasMatch() ? match.captured(1).toDouble() : 0;
-}
-
 ScaleRequest sessionRequest()
 {
     ScaleRequest request;
@@ -37,7 +27,7 @@ ScaleRequest sessionRequest()
     Display* display = XOpenDisplay(nullptr);
     if (!display)
         return request;
-    request.xftDpi = xftDpiOf(XResourceManagerString(display));
+    request.xftDpi = xftDpiIn(XResourceManagerString(display));
     const int screen = DefaultScreen(display);
     request.screen = QSize(DisplayWidth(display, screen), DisplayHeight(display, screen));
     XCloseDisplay(display);
@@ -45,6 +35,14 @@ ScaleRequest sessionRequest()
 }
 
 } // namespace
+
+double xftDpiIn(const QByteArray& resources)
+{
+    static const QRegularExpression line(R"(^Xft\.dpi:\s*([0-9]+(\.[0-9]*)?)\s*$)",
+                                         QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = line.match(QString::fromLatin1(resources));
+    return match.hasMatch() ? match.captured(1).toDouble() : 0;
+}
 
 double interfaceScale(const ScaleRequest& request)
 {

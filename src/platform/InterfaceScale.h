@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QSize>
 
 namespace platform {
@@ -12,6 +13,9 @@ struct ScaleRequest
     double xftDpi = 0;   ///< the session's Xft.dpi resource, 0 when unset
     QSize screen;        ///< the X screen, in device pixels
 };
+
+/// The Xft.dpi in the X resources of a session, 0 when they set none.
+double xftDpiIn(const QByteArray& resources);
 
 /// The desktop's own scale, and at least what keeps the proportions of a 1920x1080 screen, so
 /// that a larger screen shows the interface as large. Never below 1.

@@ -5,6 +5,22 @@
 using platform::interfaceScale;
 using platform::ScaleRequest;
 
+TEST(InterfaceScaleTest, ReadsTheSessionsDpiAmongItsResources)
+{
+    const std::pair<const char*, double> cases[] = {
+        {"Xft.dpi:\t144\n", 144},
+        {"Xcursor.size:\t24\nXft.dpi:  120.5\nXft.hinting:\t1\n", 120.5},
+        {"Xft.dpi:\t192", 192}, // no line end
+        {"", 0},
+        {"Xft.antialias:\t1\n", 0},
+        {"Xft.dpi:\n", 0},
+        {"Xft.dpi:\tlarge\n", 0},
+        {"MyXft.dpi:\t144\n", 0},
+    };
+    for (const auto& [resources, dpi] : cases)
+        EXPECT_EQ(platform::xftDpiIn(resources), dpi) << resources;
+}
+
 TEST(InterfaceScaleTest, FollowsTheLargerOfSessionAndScreen)
 {
     const struct
