@@ -6,20 +6,22 @@ execute_process(COMMAND ${PROGRAM} --gtest_list_tests
                 OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
 string(REGEX MATCHALL "\n[A-Za-z0-9_/]+\\." suites "\n${listing}")
 
-# The wrapper's own limit comes first, so that it can still clean up.
+# A suite with a test that the system can't run, and no failure, exits with 77 (see main.cpp),
+# which CTest reports as skipped. The wrapper's own limit comes first, so that it can still clean up.
 math(EXPR last_resort "${TIMEOUT} + 60")
 set(tests "")
 foreach(suite IN LISTS suites)
     string(REGEX REPLACE "[\n.]" "" suite "${suite}")
     string(APPEND tests
         "add_test(${NAME}.${suite} \"${WRAPPER}\" ${TIMEOUT} \"${PROGRAM}\" --gtest_filter=${suite}.*)\n"
-        "set_tests_properties(${NAME}.${suite} PROPERTIES LABELS ${LABEL} TIMEOUT ${last_resort})\n")
+        "set_tests_properties(${NAME}.${suite} PROPERTIES LABELS ${LABEL} TIMEOUT ${last_resort} "
+        "SKIP_RETURN_CODE 77)\n")
     foreach(scale IN LISTS SCALES)
         set(test ${NAME}-x${scale}.${suite})
         string(APPEND tests
             "add_test(${test} \"${WRAPPER}\" ${TIMEOUT} \"${PROGRAM}\" --gtest_filter=${suite}.*)\n"
             "set_tests_properties(${test} PROPERTIES LABELS ${LABEL} TIMEOUT ${last_resort}"
-            " ENVIRONMENT TABULO_TEST_SCALE=${scale})\n")
+            " SKIP_RETURN_CODE 77 ENVIRONMENT TABULO_TEST_SCALE=${scale})\n")
     endforeach()
 endforeach()
 file(WRITE ${OUTPUT} "${tests}")

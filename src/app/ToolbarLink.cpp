@@ -31,4 +31,9 @@ void linkToolbar(MainToolbar* toolbar, GraphicsView* view)
     QObject::connect(view, &GraphicsView::pressed, toolbar, &MainToolbar::hidePopups);
     QObject::connect(view, &GraphicsView::currentPageChanged, toolbar, &MainToolbar::setPageIndex);
     toolbar->setPageIndex(view->lesson().currentIndex(), view->lesson().pageCount());
+    QObject::connect(
+        toolbar, &MainToolbar::platesChanged, view, [toolbar, view](const QRegion& plates) {
+            view->setCoveredArea(plates.translated(
+                view->mapFrom(toolbar->window(), toolbar->mapTo(toolbar->window(), QPoint()))));
+        });
 }

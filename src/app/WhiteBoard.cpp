@@ -215,16 +215,26 @@ void WhiteBoard::keyPressEvent(QKeyEvent* event)
 void WhiteBoard::keyReleaseEvent(QKeyEvent* event)
 {
     QMainWindow::keyReleaseEvent(event);
-    // Not on the press: held a little too long, Escape would also dismiss the save question.
+    // Not on the press: held a little too long, Escape would also answer the save question.
     if (event->key() == Qt::Key_Escape && !event->isAutoRepeat()
-        && std::exchange(m_escapeHeld, false))
+        && std::exchange(m_escapeHeld, false) && !closePanels())
         close();
+}
+
+bool WhiteBoard::closePanels()
+{
+    // Menus close themselves on Escape and keep the key from reaching the window.
+    const bool hadPopup = m_toolbar && m_toolbar->hidePopups();
+    const bool hadDock = isFullScreen() && m_dock->isFloating() && m_dock->isVisible();
+    if (hadDock)
+        m_dock->hide();
+    return hadPopup || hadDock;
 }
 
 void WhiteBoard::closeEvent(QCloseEvent* event)
 {
     // Asked before anything is shut down, since a lesson that could not be saved stays open.
-    event->setAccepted(m_view->document().askToSave());
+    event->setAccepted(m_view->document().mayLeaveLesson());
     if (event->isAccepted())
         shutDown();
 }

@@ -65,6 +65,8 @@ private:
     void uiTimeout(const QString& lessonPath);
     void setBoardVisible(bool visible);
     void shutDown();
+    /// Escape closes these before it closes the board. True when one was open.
+    bool closePanels();
 
     CommandTable m_commands;
     GraphicsView* m_view = nullptr;

@@ -6,5 +6,9 @@ void startClock();
 /// Milliseconds since startClock(), which is called if nobody has yet. Never negative.
 int elapsedMs();
 
+/// From now on elapsedMs() answers `ms`, so that stamped records can be compared byte for byte;
+/// a negative `ms` lets the clock run again.
+void holdClock(int ms);
+
 /// Sleeps for more than `ms` milliseconds. No events are processed meanwhile.
 void waitMs(int ms);

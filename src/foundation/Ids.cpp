@@ -3,6 +3,7 @@
 #include <QRandomGenerator>
 #include <QSet>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -11,10 +12,16 @@ QSet<int>& usedIds()
     static QSet<int> ids;
     return ids;
 }
+
+int nextCounted = 0;
 } // namespace
 
 int newObjectId()
 {
+    if (nextCounted > 0) {
+        registerId(nextCounted);
+        return nextCounted++;
+    }
     // Random, not counted: the other boards of a classroom issue ids too.
     int id = 0;
     do {
@@ -22,6 +29,11 @@ int newObjectId()
     } while (isRegisteredId(id));
     registerId(id);
     return id;
+}
+
+void countIdsFrom(int first)
+{
+    nextCounted = std::max(first, 0);
 }
 
 void registerId(int id)

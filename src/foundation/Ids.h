@@ -6,6 +6,10 @@
 /// A positive id that nothing in this run has had.
 int newObjectId();
 
+/// From now on newObjectId() counts up from `first`, taken or not, so that records can be compared
+/// byte for byte; 0 makes ids random again.
+void countIdsFrom(int first);
+
 /// Marks an id that came from a record as taken.
 void registerId(int id);
 

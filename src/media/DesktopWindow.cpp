@@ -8,9 +8,12 @@
 #include <QScreen>
 
 DesktopWindow::DesktopWindow(QWidget* parent, std::initializer_list<Button> buttons, int iconSize)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_desktop(platform::grabDesktop()),
-      m_toolbar(new ToolbarEx(this))
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_toolbar(new ToolbarEx(this))
 {
+    const platform::DesktopPicture picture = platform::grabDesktop();
+    m_desktop = picture.picture;
+    if (picture.isNull())
+        m_failure = picture.notice();
     resize(screen()->size());
     m_toolbar->setIconSize({iconSize, iconSize});
     for (const Button& button : buttons)

@@ -25,6 +25,12 @@ protected:
 
     DesktopWindow(QWidget* parent, std::initializer_list<Button> buttons, int iconSize);
 
+public:
+    /// When the desktop could not be photographed, what the teacher is told; the window is then
+    /// of no use.
+    const QString& failure() const { return m_failure; }
+
+protected:
     virtual void actionClicked(QAction* action) = 0;
 
     const QPixmap& desktop() const { return m_desktop; }
@@ -37,5 +43,6 @@ protected:
 
 private:
     QPixmap m_desktop;
+    QString m_failure;
     ToolbarEx* m_toolbar;
 };

@@ -24,7 +24,7 @@ Magnifier::Magnifier(QWidget* parent)
                     kIconSize),
       m_lens((width() - kStartSize) / 2, (height() - kStartSize) / 2, kStartSize, kStartSize)
 {
-    setAttribute(Qt::WA_TranslucentBackground, platform::hasCompositor());
+    setAttribute(Qt::WA_TranslucentBackground, platform::hasSeeThroughFullScreen());
     placeToolbar();
 }
 

@@ -148,7 +148,16 @@ void RecordToolBar::receive(const platform::WindowMessage& message)
         m_time->setText(QString::number(message.lParam) + '%');
         break;
     case RecorderNotice::Finished:
+        m_nothingRecordedBecause = QString::fromUtf8(message.data);
         finish();
+        break;
+    case RecorderNotice::Notice:
+        // Told when the recorder's message has been handled, which a notice box would hold up.
+        m_recorderNotice = QString::fromUtf8(message.data);
+        QTimer::singleShot(0, this, [this] {
+            if (!m_recorderNotice.isEmpty())
+                showNotice(std::exchange(m_recorderNotice, QString()));
+        });
         break;
     }
 }
@@ -169,7 +178,9 @@ void RecordToolBar::finish()
 {
     const bool startAgain = std::exchange(m_startAgain, false);
     if (!QFile::exists(platform::recordedFilePath())) {
-        giveUp("Nothing was recorded: ffmpeg is missing or has failed.");
+        const QString why = std::exchange(m_nothingRecordedBecause, QString());
+        giveUp(why.isEmpty() ? "Nothing was recorded: ffmpeg is missing or has failed."
+                             : "Nothing was recorded. " + why);
         return;
     }
 

@@ -52,5 +52,8 @@ private:
     int m_seconds = 0;
     int m_tries = 0;
     bool m_startAgain = false;
+    QString m_recorderNotice; ///< not yet shown
+    QString m_nothingRecordedBecause;
+
     QPoint m_pressPoint;
 };

@@ -22,7 +22,6 @@ namespace {
 constexpr int kOpenFileTextId = 588;
 constexpr int kWebLinkTitleId = 618;
 constexpr int kWebLinkLabelId = 619;
-constexpr int kUnreadablePictureTextId = 641;
 
 // A new sound or player has the top-left corner of a rectangle of this size in the page's middle.
 constexpr QSizeF kAudioPlace(100, 20);
@@ -89,18 +88,10 @@ void ObjectInserter::insertAudio()
     m_page->setToolMode(ToolMode::Select);
 }
 
-StoredPicture ObjectInserter::loadPicture(const QString& path)
-{
-    StoredPicture picture = StoredPicture::fromFile(path);
-    if (picture.isNull())
-        showNotice(uiText(kUnreadablePictureTextId, "This picture can not be read:") + '\n' + path);
-    return picture;
-}
-
 void ObjectInserter::insertImageWindow()
 {
     const QString path = ImageWindowObject::askImagePath();
-    const StoredPicture picture = path.isEmpty() ? StoredPicture() : loadPicture(path);
+    const StoredPicture picture = path.isEmpty() ? StoredPicture() : readPictureOrTell(path);
     if (picture.isNull() || !m_page)
         return;
     auto window = std::make_unique<ImageWindowObject>();

@@ -4,7 +4,6 @@
 #include <QRectF>
 
 class PageScene;
-class StoredPicture;
 
 /// Puts players, models and picture windows on a page, each as one undo entry. Made for the call:
 /// `ObjectInserter(page).addUrlObject(url, rect)`.
@@ -27,9 +26,6 @@ public:
     void insertVideo();
     void insertWebLink();
     void insertModel();
-
-    /// Null, and the teacher is told, when the file can't be read.
-    static StoredPicture loadPicture(const QString& path);
 
     static constexpr QSizeF kVideoSize{500, 410};
     static constexpr QSizeF kFlashSize{500, 440};

@@ -43,7 +43,8 @@ void saveForTransfer(RecordWriter& out, PageScene& page)
     out << qint32(0);
 }
 
-std::unique_ptr<PageScene> readPage(RecordReader& in)
+namespace {
+PageReading readRecord(RecordReader& in, bool keepWithoutLog)
 {
     auto page = std::make_unique<PageScene>();
     page->setStamp(in.read<int>());
@@ -60,11 +61,25 @@ std::unique_ptr<PageScene> readPage(RecordReader& in)
         if (auto tool = readTool(in))
             page->tools().addTool(std::move(tool));
     }
-    page->recorder().read(in);
     if (!in.ok())
-        return nullptr;
+        return {};
+    const qint64 logStart = in.position();
+    page->recorder().read(in);
+    if (!in.ok() && !keepWithoutLog)
+        return {};
     page->setPageId(id); // only now, or a damaged copy would make a sound one look like a repeat
-    return page;
+    return {std::move(page), in.ok() ? -1 : logStart};
+}
+} // namespace
+
+PageReading readPageRecord(RecordReader& in)
+{
+    return readRecord(in, true);
+}
+
+std::unique_ptr<PageScene> readPage(RecordReader& in)
+{
+    return readRecord(in, false).page;
 }
 
 bool saveStrokeImages(const PageScene& page, const QString& folder)

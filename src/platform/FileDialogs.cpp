@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 namespace platform {
 namespace {
@@ -28,6 +29,22 @@ QStringList nameFiltersOf(const QString& filter)
         types << label + "(*" + suffixesIn(type).join(" *") + ')';
     }
     return types;
+}
+
+/// Where a dialog that names no folder opens: where the last of them found its file, else among
+/// the user's documents.
+QString& rememberedFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+QString startFolder()
+{
+    if (QFileInfo(rememberedFolder()).isDir())
+        return rememberedFolder();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 class FileDialog : public QFileDialog
@@ -91,9 +108,12 @@ QString askOpenPath(QWidget* parent, const QString& caption, const QString& fold
 {
     FileDialog dialog(parent, caption, filter);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    if (QFileInfo(folder).isDir())
-        dialog.setDirectory(folder);
-    return dialog.ask();
+    const bool named = QFileInfo(folder).isDir();
+    dialog.setDirectory(named ? folder : startFolder());
+    const QString path = dialog.ask();
+    if (!named && !path.isEmpty())
+        rememberedFolder() = QFileInfo(path).absolutePath();
+    return path;
 }
 
 QString askFolder(QWidget* parent)

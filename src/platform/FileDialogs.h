@@ -9,7 +9,8 @@ namespace platform {
 // A filter reads "image(*.png;*.jpg);;pdf(*.pdf)", with semicolons or blanks between the patterns,
 // and matches in any letter case. The result is empty when the dialog is cancelled.
 
-/// Asks for a file that exists.
+/// Asks for a file that exists. Without a folder it opens where the last such question found its
+/// file, or else in the user's documents folder.
 QString askOpenPath(QWidget* parent, const QString& caption, const QString& folder,
                     const QString& filter);
 

@@ -1,5 +1,6 @@
 #include "platform/OfficeConversions.h"
 
+#include "platform/Cancellation.h"
 #include "platform/OfficeSession.h"
 
 #include <QFileInfo>
@@ -12,9 +13,13 @@ namespace {
 
 constexpr std::chrono::minutes kTimeLimit{3};
 
-OfficeAnswer convert(const char* request, const QJsonObject& arguments)
+OfficeAnswer convert(const char* request, const QJsonObject& arguments,
+                     Cancellation* cancellation = nullptr)
 {
-    return OfficeSession("conversion").ask(request, arguments, kTimeLimit);
+    OfficeSession session("conversion");
+    if (cancellation)
+        QObject::connect(cancellation, &Cancellation::cancelled, &session, &OfficeSession::cancel);
+    return session.ask(request, arguments, kTimeLimit);
 }
 
 QString absolute(const QString& path)
@@ -24,25 +29,24 @@ QString absolute(const QString& path)
 
 } // namespace
 
-OfficeStatus slidesToPictures(const QString& path, const QString& folder, const QSize& size,
-                              QStringList* pictures)
+OfficeStatus slidesToPdf(const QString& path, const QString& target, Cancellation* cancellation)
 {
-    const OfficeAnswer answer = convert("slidesToPictures", {{"path", absolute(path)},
-                                                             {"folder", folder},
-                                                             {"width", size.width()},
-                                                             {"height", size.height()}});
-    *pictures = answer.result["pictures"].toVariant().toStringList();
-    return answer.status;
+    return convert("slidesToPdf", {{"path", absolute(path)}, {"target", target}}, cancellation)
+        .status;
 }
 
-OfficeStatus textToHtml(const QString& path, const QString& target)
+OfficeStatus textToHtml(const QString& path, const QString& target, Cancellation* cancellation)
 {
-    return convert("textToHtml", {{"path", absolute(path)}, {"target", target}}).status;
+    return convert("textToHtml", {{"path", absolute(path)}, {"target", target}}, cancellation)
+        .status;
 }
 
-OfficeStatus spreadsheetToHtml(const QString& path, const QString& target)
+OfficeStatus spreadsheetToHtml(const QString& path, const QString& target,
+                               Cancellation* cancellation)
 {
-    return convert("spreadsheetToHtml", {{"path", absolute(path)}, {"target", target}}).status;
+    return convert("spreadsheetToHtml", {{"path", absolute(path)}, {"target", target}},
+                   cancellation)
+        .status;
 }
 
 OfficeStatus picturesToText(const QStringList& pictures, const QString& target)

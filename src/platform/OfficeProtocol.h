@@ -14,6 +14,8 @@ enum class OfficeStatus {
     /// Anything else, a crash included.
     Failed = 3,
     TimedOut = 4,
+    /// The teacher called it off.
+    Cancelled = 5,
 };
 
 constexpr char kOfficeRequestKey[] = "request";

@@ -46,6 +46,9 @@ public:
 
     bool isBusy() const { return !m_requests.empty(); }
 
+    /// Ends the request that is with the program, and the program with it: it answers Cancelled.
+    void cancel() { giveUp(OfficeStatus::Cancelled); }
+
 private:
     struct Request
     {

@@ -3,6 +3,7 @@
 #include "pages/PageEditor.h"
 #include "pages/PageScene.h"
 #include "pages/history/PageHistory.h"
+#include "pages/tools/PageTools.h"
 #include "views/EditCommands.h"
 #include "views/InsertCommands.h"
 #include "views/ModelViewport.h"
@@ -155,8 +156,32 @@ void GraphicsView::keyPressEvent(QKeyEvent* event)
         actionClicked(id);
 }
 
+void GraphicsView::resizeEvent(QResizeEvent* event)
+{
+    QGraphicsView::resizeEvent(event);
+    for (PageScene* page : m_lesson->pages())
+        updateToolReach(page);
+}
+
+void GraphicsView::setCoveredArea(const QRegion& area)
+{
+    m_coveredArea = area;
+    for (PageScene* page : m_lesson->pages())
+        updateToolReach(page);
+}
+
+void GraphicsView::updateToolReach(PageScene* page) const
+{
+    ToolReach reach{mapToScene(viewport()->rect()).boundingRect(), {}};
+    const QPoint toViewport = viewport()->mapFrom(this, QPoint());
+    for (const QRect& cover : m_coveredArea)
+        reach.covered += mapToScene(cover.translated(toViewport)).boundingRect().toAlignedRect();
+    page->tools().setReach(reach);
+}
+
 void GraphicsView::connectPage(PageScene* page)
 {
+    updateToolReach(page);
     connect(page, &PageScene::updatePage, this, &GraphicsView::pageUpdated);
     connect(page, &PageScene::blackScreen, this, &GraphicsView::blackScreen);
     connect(&page->history(), &PageHistory::canUndoChanged, this, &GraphicsView::announceUndoState);
@@ -179,6 +204,8 @@ void GraphicsView::fitLesson()
     setTransform(
         QTransform::fromScale(screen.width() / size.width(), screen.height() / size.height()));
     setRenderHint(QPainter::SmoothPixmapTransform, size != screen);
+    for (PageScene* page : m_lesson->pages())
+        updateToolReach(page);
 }
 
 void GraphicsView::announceCurrentPage()

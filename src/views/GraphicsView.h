@@ -3,6 +3,7 @@
 #include "foundation/CommandTable.h"
 
 #include <QGraphicsView>
+#include <QRegion>
 
 class ContextMenus;
 class CaptureCommands;
@@ -36,6 +37,10 @@ public:
     /// Takes a text that another program has sent.
     void handInText(const QString& text);
 
+    /// What lies over the board, in the view's coordinates: the teaching tools keep their grips
+    /// and buttons out of it.
+    void setCoveredArea(const QRegion& area);
+
 signals:
     void enableAction(ActionId actID, bool enable);
     /// Another page is shown, or the number of pages has changed.
@@ -56,6 +61,7 @@ signals:
 protected:
     bool viewportEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void connectPage(PageScene* page);
@@ -63,6 +69,7 @@ private:
     void fitLesson();
     void announceCurrentPage();
     void announceUndoState();
+    void updateToolReach(PageScene* page) const;
 
     CommandTable m_commands;
     CaptureCommands* m_capture = nullptr;
@@ -71,4 +78,5 @@ private:
     TextEntry* m_textEntry = nullptr;
     ToolSettings* m_toolSettings;
     ContextMenus* m_menus = nullptr;
+    QRegion m_coveredArea;
 };

@@ -4,6 +4,7 @@
 #include "foundation/Geometry.h"
 #include "foundation/UiText.h"
 #include "foundation/records/StoredPicture.h"
+#include "foundation/widgets/MessageBoxes.h"
 #include "pages/ObjectInserter.h"
 #include "pages/PageEditor.h"
 #include "pages/PageScene.h"
@@ -43,7 +44,7 @@ void addInsertCommands(CommandTable& commands, GraphicsView& view)
 
 void insertImage(GraphicsView& view, const QString& path)
 {
-    const StoredPicture picture = ObjectInserter::loadPicture(path);
+    const StoredPicture picture = readPictureOrTell(path);
     if (picture.isNull())
         return;
     PageScene& page = *view.currentPage();

@@ -113,7 +113,7 @@ TEST_F(BezelKeysTest, WorkTheBoardAndCloseIt)
     EXPECT_EQ(lesson.pageCount(), 3);
     EXPECT_EQ(lesson.currentIndex(), 1);
 
-    dialogs.expectAndCancel();
+    dialogs.expectMessage(QMessageBox::Discard);
     touch(15);
     EXPECT_TRUE(waitFor([this] { return !window.isVisible(); }));
     EXPECT_FALSE(state->open);

@@ -7,12 +7,15 @@
 #include "shell/settings/TmyConfig.h"
 #include "support/FileContents.h"
 #include "support/Pointing.h"
+#include "views/lesson/LessonDocument.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
+#include <QMessageBox>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -29,6 +32,13 @@ protected:
     {
         QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
                           button(name)->mapTo(&window, button(name)->rect().center()));
+    }
+
+    /// A press and a release, as a teacher's key gives them.
+    void escape()
+    {
+        QTest::keyPress(&view, Qt::Key_Escape);
+        QTest::keyRelease(&view, Qt::Key_Escape);
     }
 
     static QVariant setting(const QString& key)
@@ -126,15 +136,75 @@ TEST_F(WhiteBoardTest, SkinIsAppliedAndRemembered)
     EXPECT_TRUE(qApp->styleSheet() == contentsOf(":/UI/custom_green.qss"));
 }
 
-TEST_F(WhiteBoardTest, EscapeAsksOnceLetGoThenClosesAndClearsTheWorkingFolder)
+TEST_F(WhiteBoardTest, EscapeClosesAnUntouchedBoardAtOnceAndClearsTheWorkingFolder)
 {
     const QSignalSpy closed(&window, &WhiteBoard::closed);
     fileWith(tempPath() + "clip.wav", "sound");
-    QTest::keyPress(&view, Qt::Key_Escape);
-    dialogs.expectAndCancel();
-    QTest::keyRelease(&view, Qt::Key_Escape);
+    escape();
     EXPECT_EQ(closed.size(), 1);
     EXPECT_FALSE(QFile::exists(tempPath() + "clip.wav"));
+}
+
+TEST_F(WhiteBoardTest, ReflexEscapesNeverThrowALessonAway)
+{
+    const QSignalSpy closed(&window, &WhiteBoard::closed);
+    const auto strokes = [this] { return view.currentPage()->objects().size(); };
+    drag(view, pointsAlong({300, 300}, {700, 300}));
+    ASSERT_EQ(strokes(), 1);
+
+    // Escape and the box's close button cancel; so does Cancel, for New and Open as well.
+    const std::pair<ActionId, std::function<void(QMessageBox&)>> cancels[] = {
+        {ActionId::Exit, [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }},
+        {ActionId::Exit, [](QMessageBox& box) { box.close(); }},
+        {ActionId::NewFile, [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }},
+        {ActionId::OpenFile, [](QMessageBox& box) { box.button(QMessageBox::Cancel)->click(); }},
+    };
+    for (const auto& [id, cancel] : cancels) {
+        dialogs.expect<QMessageBox>(cancel);
+        window.actionClicked(id);
+        ASSERT_TRUE(dialogs.isDone());
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(strokes(), 1);
+    }
+    dialogs.expect<QMessageBox>([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
+    escape();
+    EXPECT_EQ(closed.size(), 0);
+
+    // Straight after a save, and after an open, there is nothing to ask.
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("lesson.iwb");
+    ASSERT_TRUE(view.document().saveTo(path));
+    window.actionClicked(ActionId::NewFile);
+    EXPECT_EQ(strokes(), 0);
+    dialogs.expectFile(path);
+    window.actionClicked(ActionId::OpenFile);
+    EXPECT_EQ(strokes(), 1);
+    // Looking through the lesson changes nothing in it.
+    for (const ActionId id : {ActionId::ReplayPlay, ActionId::ReplayStop, ActionId::NextPage,
+                              ActionId::PreviousPage})
+        window.actionClicked(id);
+    escape();
+    EXPECT_EQ(closed.size(), 1);
+}
+
+TEST_F(WhiteBoardTest, EscapeClosesAnOpenPanelBeforeTheBoard)
+{
+    const QSignalSpy closed(&window, &WhiteBoard::closed);
+    drag(view, pointsAlong({300, 300}, {700, 300}));
+    press("pen");
+    press("pen");
+    ASSERT_TRUE(button("penwidth9")->isVisible());
+    escape();
+    EXPECT_FALSE(button("penwidth9")->isVisible());
+
+    window.actionClicked(ActionId::ToggleDock);
+    escape();
+    EXPECT_FALSE(window.findChild<ResPannel*>()->isVisible());
+    EXPECT_EQ(closed.size(), 0);
+
+    dialogs.expectMessage(QMessageBox::Discard);
+    escape();
+    EXPECT_EQ(closed.size(), 1);
 }
 
 TEST_F(WhiteBoardTest, DockFloatsOnRequestLeavesWithTheBoardAndIsDockedInEditMode)

@@ -1,6 +1,7 @@
 #include "e2e/Desktop.h"
 #include "e2e/RunningTabulo.h"
 #include "support/FileContents.h"
+#include "support/Printers.h"
 #include "support/Wait.h"
 
 #include <QDir>
@@ -47,6 +48,52 @@ succeeds(const QString& tool, const QStringList& arguments,
                                        << process.readAll().toStdString();
 }
 
+/// `cmake --install` into `prefix`, for a user whose home is `home`, staged in `destination`
+/// when that is given.
+testing::AssertionResult install(const QString& prefix, const QString& home,
+                                 const QString& destination = {})
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home);
+    environment.remove("XDG_CONFIG_HOME");
+    if (!destination.isEmpty())
+        environment.insert("DESTDIR", destination);
+    return succeeds(TABULO_CMAKE, {"--install", TABULO_BUILD_DIR, "--prefix", prefix}, environment);
+}
+
+/// What openbox's autostart reader would start at the login of a user whose home is `home`, with
+/// `configFolders` as XDG_CONFIG_DIRS: the name and command of each entry, and "(not started)"
+/// after those that it leaves out.
+QStringList startedAtLogin(const QString& home, const QString& configFolders)
+{
+    QString reader;
+    for (const QString& folder : QDir("/usr/lib").entryList({"*-linux-gnu*"}, QDir::Dirs))
+        if (QFileInfo("/usr/lib/" + folder + "/openbox-xdg-autostart").isExecutable())
+            reader = "/usr/lib/" + folder + "/openbox-xdg-autostart";
+    EXPECT_FALSE(reader.isEmpty()) << "openbox's autostart reader is not installed";
+
+    QProcessEnvironment environment;
+    environment.insert("PATH", qEnvironmentVariable("PATH"));
+    environment.insert("HOME", home);
+    environment.insert("XDG_CONFIG_DIRS", configFolders);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(reader, {"--list"});
+    EXPECT_TRUE(process.waitForFinished());
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    // Each entry is "[*] Name" or "[ ] Name", then indented lines, among them "Executes: ...".
+    QStringList started;
+    for (const QString& line : QString(process.readAllStandardOutput()).split('\n')) {
+        if (line.startsWith("[*] "))
+            started << line.mid(4);
+        else if (line.startsWith("[ ] "))
+            started << line.mid(4) + " (not started)";
+        else if (line.contains("Executes: ") && !started.isEmpty())
+            started.last().append(' ' + line.section("Executes: ", 1).trimmed());
+    }
+    return started;
+}
+
 /// Root runs the tests, and hands Tabulo to "nobody"; anyone else is an ordinary user already.
 bool isRoot()
 {
@@ -78,7 +125,7 @@ protected:
         ASSERT_TRUE(m_folder.isValid());
         if (isRoot())
             letOthersThrough(m_folder.path());
-        ASSERT_TRUE(succeeds(TABULO_CMAKE, {"--install", TABULO_BUILD_DIR, "--prefix", prefix()}));
+        ASSERT_TRUE(install(prefix(), home()));
         ASSERT_TRUE(succeeds("chmod", {"-R", "a-w", prefix()}));
         ASSERT_TRUE(QDir().mkpath(runtimeFolder()));
         QFile::setPermissions(runtimeFolder(),
@@ -199,8 +246,7 @@ TEST_F(InstallTest, InstalledBoardRunsFromAReadOnlyFolderAndKeepsTheTeachersWork
     RunningTabulo again = start({"installed.iwb"});
     ASSERT_TRUE(again.showsBoard());
     EXPECT_TRUE(desktop::shows(Qt::black, kSpot));
-    ASSERT_TRUE(again.askToClose());
-    desktop::press("Escape");
+    again.close();
     EXPECT_TRUE(again.exitsCleanly());
 }
 
@@ -241,4 +287,48 @@ TEST_F(InstallTest, DesktopOpensLessonsWithTabuloAndStartsPaginorAtLogin)
             << name;
     }
     EXPECT_THAT(gio({"mime", kLessonType}), HasSubstr("tabulo.desktop"));
+}
+
+TEST(AutostartTest, PaginorStartsAtLoginWhereverTabuloIsInstalled)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString home = folder.filePath("home");
+    const QString stage = folder.filePath("stage");
+    const QString elsewhere = folder.filePath("opt/tabulo");
+    const QString system = "/etc/xdg";
+    // A system prefix is staged, as a package would be, and read through the system's folder
+    // within the stage; the other prefixes are read as a desktop reads them.
+    const struct
+    {
+        QString prefix;
+        QString destination;
+        QString configFolders;
+        QString paginor;
+    } cases[] = {
+        {"/usr", stage, stage + system, "/usr/bin/paginor"},
+        {"/usr/local", stage, stage + system, "/usr/local/bin/paginor"},
+        {home + "/.local", {}, system, home + "/.local/bin/paginor"},
+        // The README tells how to add such a prefix to the desktop's configuration folders.
+        {elsewhere, {}, elsewhere + "/etc/xdg:" + system, elsewhere + "/bin/paginor"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.prefix.toStdString());
+        ASSERT_TRUE(QDir().mkpath(home));
+        ASSERT_TRUE(install(c.prefix, home, c.destination));
+        const QString started = "Paginor " + c.paginor;
+        const QString notStarted = "Paginor (not started) " + c.paginor;
+        // Staged, the command may not be where the entry names it, and then the entry is left out.
+        if (c.destination.isEmpty())
+            EXPECT_THAT(startedAtLogin(home, c.configFolders), testing::Contains(started));
+        else
+            EXPECT_THAT(startedAtLogin(home, c.configFolders),
+                        testing::AnyOf(testing::Contains(started), testing::Contains(notStarted)));
+        // Only the system's autostart folder or the user's own, never both.
+        EXPECT_EQ(QFileInfo::exists(home + "/.config/autostart/paginor.desktop"),
+                  c.prefix.startsWith(home));
+        QDir(stage).removeRecursively();
+        QDir(home).removeRecursively();
+        QDir(elsewhere).removeRecursively();
+    }
 }

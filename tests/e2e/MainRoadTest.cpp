@@ -70,8 +70,7 @@ TEST_F(MainRoadTest, StrokeSavedAtCloseIsThereAtTheNextStart)
     RunningTabulo second(m_installation, {"first lesson.iwb"});
     ASSERT_TRUE(second.showsBoard());
     EXPECT_TRUE(desktop::shows(Qt::black, kSpot));
-    ASSERT_TRUE(second.askToClose());
-    desktop::press("Escape");
+    second.close();
     EXPECT_TRUE(second.exitsCleanly());
 }
 
@@ -84,11 +83,15 @@ TEST_F(MainRoadTest, SecondStartLeavesTheBoardToTheFirst)
     EXPECT_TRUE(writeAt(kSpot));
 }
 
-TEST_F(MainRoadTest, CancelledSaveDialogKeepsTheBoardOpen)
+TEST_F(MainRoadTest, EscapeAtTheQuestionOrTheSaveDialogKeepsTheBoardOpen)
 {
     RunningTabulo tabulo(m_installation);
     ASSERT_TRUE(tabulo.showsBoard());
     ASSERT_TRUE(writeAt(kSpot));
+    // Escape at the question is a reflex, and returns to the board.
+    ASSERT_TRUE(tabulo.askToClose());
+    desktop::press("Escape");
+    ASSERT_TRUE(tabulo.showsBoard());
     ASSERT_TRUE(tabulo.askToClose());
     ASSERT_TRUE(tabulo.agreeToSaveNewLesson());
     desktop::press("Escape");
@@ -112,8 +115,12 @@ TEST_F(MainRoadTest, LessonFromASmallerScreenFillsThisOneAlsoAfterASave)
         // This spot lies beyond the edges of the smaller screen.
         EXPECT_TRUE(reopened ? desktop::shows(Qt::black, kOtherSpot) : writeAt(kOtherSpot));
 
-        ASSERT_TRUE(tabulo.askToClose());
-        desktop::press("Return");
+        if (reopened) {
+            tabulo.close(); // unchanged since it was opened, so nothing is asked
+        } else {
+            ASSERT_TRUE(tabulo.askToClose());
+            desktop::press("Return");
+        }
         ASSERT_TRUE(tabulo.exitsCleanly());
     }
 }

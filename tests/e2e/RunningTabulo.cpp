@@ -43,11 +43,16 @@ bool RunningTabulo::showsBoard(const QColor& color)
 
 bool RunningTabulo::askToClose()
 {
-    desktop::run("wmctrl", {"-i", "-c", QString::number(m_board)});
+    close();
     return waitFor([this] {
         const qulonglong active = desktop::activeWindow();
         return active && active != m_board;
     });
+}
+
+void RunningTabulo::close()
+{
+    desktop::run("wmctrl", {"-i", "-c", QString::number(m_board)});
 }
 
 bool RunningTabulo::agreeToSaveNewLesson()

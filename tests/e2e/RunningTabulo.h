@@ -22,7 +22,9 @@ public:
     [[nodiscard]] bool showsBoard(const QColor& color = kBoardColor);
     /// Has the window manager close the board, which brings up the save question.
     [[nodiscard]] bool askToClose();
-    /// Answers the save question with OK, which brings up the file dialog for a new lesson.
+    /// Has the window manager close a board that holds no change, so nothing is asked.
+    void close();
+    /// Answers the save question with Save, which brings up the file dialog for a new lesson.
     [[nodiscard]] bool agreeToSaveNewLesson();
     /// It ends with status 0, so also without a finding of the sanitizers.
     [[nodiscard]] bool exitsCleanly();

@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QPainterPath>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <cmath>
 
@@ -69,6 +70,26 @@ TEST(RecordTest, HostileFieldsAreRefused)
     EXPECT_TRUE(isRefusedAs<StoredPicture>(picture.chopped(1)));
     picture[picture.size() - 20] = char(~picture[picture.size() - 20]);
     EXPECT_TRUE(isRefusedAs<StoredPicture>(picture));
+}
+
+TEST(RecordTest, ReaderFindsAValueAnywhereAndGoesOnAfterAFailure)
+{
+    constexpr qint32 kValue = 20160726;
+    constexpr qint64 kSeam = 1 << 20; // where the search reads its next piece
+    for (const qint64 at : {qint64(0), kSeam - 2, kSeam - 4, 3 * kSeam - 4}) {
+        QByteArray bytes(3 * kSeam, '\0');
+        qToBigEndian(kValue, bytes.data() + at);
+        RecordReader in(bytes);
+        in.read<qint64>();
+        EXPECT_EQ(in.find(kValue, 0), at);
+        EXPECT_EQ(in.find(kValue, at + 1), -1);
+        EXPECT_EQ(in.position(), 8);
+
+        in.require(false);
+        in.restartAt(at);
+        EXPECT_EQ(in.read<qint32>(), kValue);
+        EXPECT_TRUE(in.ok());
+    }
 }
 
 TEST(RecordTest, PictureIsSavedWithTheBytesItCameWith)

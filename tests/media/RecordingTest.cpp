@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QScopeGuard>
 
 #include <csignal>
 
@@ -109,6 +110,20 @@ TEST_F(RecordingTest, MissingProgramsAreReportedAndNoOldRecordingIsOffered)
     ASSERT_TRUE(comesToRest());
     EXPECT_TRUE(dialogs.messages().at(0).contains("could not be started"));
     EXPECT_TRUE(dialogs.messages().at(1).contains("ffmpeg"));
+}
+
+TEST_F(RecordingTest, WithoutAPictureOfTheDesktopTheTeacherIsToldWhyNothingWasRecorded)
+{
+    // A Wayland session, and no bus to its desktop portal: the tests' bus is disabled.
+    qputenv("XDG_SESSION_TYPE", "wayland");
+    const auto restore = qScopeGuard([] { qunsetenv("XDG_SESSION_TYPE"); });
+    dialogs.expectMessage();
+    window.actionClicked(ActionId::RecordScreen);
+    ASSERT_TRUE(comesToRest());
+    EXPECT_THAT(dialogs.messages().value(0).toStdString(),
+                testing::AllOf(testing::StartsWith("Nothing was recorded."),
+                               testing::HasSubstr("no message bus")));
+    EXPECT_FALSE(QFile::exists(platform::recordedFilePath()));
 }
 
 } // namespace

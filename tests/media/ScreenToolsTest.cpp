@@ -7,9 +7,13 @@
 #include "media/ScreenHold.h"
 #include "pages/PageEditor.h"
 #include "support/Images.h"
+#include "views/overlay/Screenshots.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QWindow>
 
 namespace {
@@ -219,6 +223,30 @@ TEST_F(ScreenToolsTest, BoardComesBackUnchangedFromAnAbandonedCapture)
         ASSERT_TRUE(boardIsBack());
         EXPECT_EQ(view.currentPage()->objects().size(), 1);
     }
+}
+
+TEST_F(ScreenToolsTest, WithoutAPictureOfTheDesktopTheTeacherIsToldWhyAndNothingOpens)
+{
+    // A Wayland session, and no bus to its desktop portal: the tests' bus is disabled.
+    qputenv("XDG_SESSION_TYPE", "wayland");
+    const auto restore = qScopeGuard([] { qunsetenv("XDG_SESSION_TYPE"); });
+    const int pages = lesson.pageCount();
+    for (const ActionId id : {ActionId::Magnifier, ActionId::CapturePage, ActionId::CaptureScreen,
+                              ActionId::NewScreenPage}) {
+        dialogs.expectMessage();
+        window.actionClicked(id);
+        ASSERT_TRUE(waitFor([this] { return dialogs.isDone(); })) << int(id);
+        ASSERT_TRUE(boardIsBack()) << int(id);
+        EXPECT_FALSE(shown<Magnifier>());
+    }
+    EXPECT_EQ(lesson.pageCount(), pages);
+    EXPECT_EQ(view.currentPage()->objects().size(), 1);
+    for (const QString& message : dialogs.messages())
+        EXPECT_THAT(message.toStdString(), testing::HasSubstr("no message bus"));
+
+    EXPECT_THAT(saveScreenshot().toStdString(), testing::HasSubstr("no message bus"));
+    const QDir desktopFolder(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    EXPECT_THAT(desktopFolder.entryList({"*.jpg"}), testing::IsEmpty());
 }
 
 } // namespace

@@ -100,8 +100,16 @@ protected:
 
 TEST_F(PhoneLinkTest, CodeOnScreenIsReadUnderEverySkin)
 {
+    // The first free port from 17878 on. Only in the test's own network is it known which one
+    // that is: elsewhere other programs may take and free ports meanwhile.
     const MobileServer second;
-    EXPECT_GT(second.port(), remote.server().port());
+    if (network.hasNamespaces()) {
+        EXPECT_EQ(remote.server().port(), 17878);
+        EXPECT_EQ(second.port(), 17879);
+    } else {
+        EXPECT_GE(second.port(), 17878);
+        EXPECT_NE(second.port(), remote.server().port());
+    }
 
     const QStringList skins = QDir(":/UI").entryList({"*.qss"});
     ASSERT_THAT(skins, SizeIs(5));

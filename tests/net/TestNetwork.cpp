@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fcntl.h>
+#include <iostream>
 #include <random>
 #include <sched.h>
 #include <unistd.h>
@@ -33,8 +35,15 @@ TestNetwork& TestNetwork::get()
 
 TestNetwork::TestNetwork() : m_peerSide(enterNewNamespace())
 {
-    if (!hasNamespaces())
+    if (!hasNamespaces()) {
+        const QString reason = qt_error_string(errno);
+        // Root may always have one; without it these tests would pass on less than they claim.
+        EXPECT_NE(geteuid(), 0u) << "No network namespace for root: " << qPrintable(reason);
+        std::cerr << "The network tests run on loopback addresses, as this user may make no network"
+                     " namespace ("
+                  << qPrintable(reason) << "); what goes to multicast groups is not tested.\n";
         return;
+    }
     m_boardSide = enterNewNamespace();
     ip({QString("link add board type veth peer name peers netns /proc/%1/fd/%2")
             .arg(getpid())

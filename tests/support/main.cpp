@@ -9,6 +9,9 @@
 
 namespace {
 
+/// What CTest takes for "skipped" (SKIP_RETURN_CODE).
+constexpr int kSkipped = 77;
+
 /// Points everything that a program keeps per user into `root`.
 void usePrivateFolders(const QDir& root)
 {
@@ -48,5 +51,9 @@ int main(int argc, char** argv)
     setTempPath(root.filePath("whiteboard/"));
     setConfigPath(root.filePath("config.ini"));
     DialogScript::install();
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    // A test that the system can't let run says so, and CTest counts it as skipped, not passed.
+    if (failed == 0 && testing::UnitTest::GetInstance()->skipped_test_count() > 0)
+        return kSkipped;
+    return failed;
 }

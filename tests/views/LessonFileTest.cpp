@@ -123,9 +123,8 @@ TEST_F(LessonFileTest, DamagedFileLeavesTheOpenLessonAlone)
     const PageScene* shown = &page();
 
     for (const QByteArray& bad :
-         {QByteArray(), QByteArray("not a lesson at all"), good.left(30), good.chopped(1),
-          blankLesson(0, 1078, 1), blankLesson(1e8, 1e8, 1), blankLesson(1918, 1078, -1),
-          blankLesson(1918, 1078, 1, -1)}) {
+         {QByteArray(), QByteArray("not a lesson at all"), good.left(30), blankLesson(0, 1078, 1),
+          blankLesson(1e8, 1e8, 1), blankLesson(1918, 1078, -1)}) {
         dialogs.expectMessage();
         EXPECT_FALSE(open(bad));
         EXPECT_EQ(dialogs.messages().last(), kDamaged);
@@ -163,26 +162,29 @@ TEST_F(LessonFileTest, NewAndOpenAskOnlyWhenEditsWouldBeLost)
 {
     command(ActionId::NewFile);
     draw();
-    dialogs.expectMessage();
+    dialogs.expectMessage(QMessageBox::Save);
     dialogs.expectAndCancel();
     command(ActionId::NewFile);
+    dialogs.expectMessage(QMessageBox::Cancel);
+    command(ActionId::OpenFile);
     EXPECT_THAT(page().objects(), SizeIs(1));
 
-    dialogs.expectMessage();
+    dialogs.expectMessage(QMessageBox::Save);
     dialogs.expectFile(folder.filePath("kept"));
     command(ActionId::NewFile);
     EXPECT_THAT(page().objects(), SizeIs(0));
     EXPECT_EQ(document().filePath(), "");
 
     command(ActionId::NewWhitePage);
-    dialogs.expectMessage(QMessageBox::Cancel);
+    dialogs.expectMessage(QMessageBox::Discard);
     dialogs.expectFile(folder.filePath("kept.iwb"));
     command(ActionId::OpenFile);
     EXPECT_THAT(page().objects(), SizeIs(1));
     EXPECT_EQ(lesson().pageCount(), 1);
 
     command(ActionId::NewFile);
-    EXPECT_THAT(dialogs.messages(), ElementsAre(kSaveQuestion, kSaveQuestion, kSaveQuestion));
+    EXPECT_THAT(dialogs.messages(),
+                ElementsAre(kSaveQuestion, kSaveQuestion, kSaveQuestion, kSaveQuestion));
 }
 
 TEST_F(LessonFileTest, SaveGoesToThePathLastSavedUnder)

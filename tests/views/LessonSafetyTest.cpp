@@ -96,14 +96,14 @@ private:
 
 /// A RAM disk of `size` bytes in a mount namespace of its own, which lives as long as this. The
 /// namespace's files are reached through /proc, so this process may write there as it would onto
-/// a USB stick; both root and an ordinary user may make one.
+/// a USB stick; both root and an ordinary user may make one, unless the system refuses the user a
+/// namespace (as it does inside a chroot).
 class SmallDisk
 {
 public:
     SmallDisk(const QString& mountPoint, qint64 size)
     {
         QDir().mkpath(mountPoint);
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         // Root needs no user namespace, and may not make one inside a chroot.
         QStringList arguments{"--mount",
                               "sh",
@@ -116,8 +116,12 @@ public:
         if (geteuid() != 0)
             arguments.prepend("--map-root-user");
         m_process.start("unshare", arguments);
-        if (m_process.waitForReadyRead(30'000) && m_process.readLine() == "mounted\n")
+        if (m_process.waitForReadyRead(30'000) && m_process.readLine() == "mounted\n") {
             m_path = QString("/proc/%1/root%2").arg(m_process.processId()).arg(mountPoint);
+            return;
+        }
+        m_process.waitForFinished(30'000);
+        m_error = QString::fromLocal8Bit(m_process.readAllStandardError()).trimmed();
     }
     ~SmallDisk()
     {
@@ -127,6 +131,13 @@ public:
 
     /// Empty when the disk could not be made.
     QString path() const { return m_path; }
+    /// Why not, in unshare's words.
+    QString error() const { return m_error; }
+    /// The system refused an ordinary user the namespaces: only root can test here.
+    bool refused() const
+    {
+        return m_path.isEmpty() && geteuid() != 0 && m_error.contains("unshare failed");
+    }
     QString filePath(const QString& name) const { return m_path + '/' + name; }
 
     /// Fills the disk but for about `room` bytes.
@@ -146,6 +157,7 @@ public:
 private:
     QProcess m_process;
     QString m_path;
+    QString m_error;
 };
 
 class LessonSafetyTest : public BoardFixture
@@ -255,7 +267,12 @@ TEST_F(LessonSafetyTest, SaveEndedAtAnyMomentLeavesTheOldLessonOrTheNewOneWhole)
     EXPECT_GT(newLessons, 0);
 }
 
-TEST_F(LessonSafetyTest, SaveOntoAFullDiskIsReportedAndLeavesTheOldLessonWhole)
+/// A suite of its own, as a system that refuses it the small disk skips it.
+class FullDiskTest : public LessonSafetyTest
+{
+};
+
+TEST_F(FullDiskTest, SaveOntoAFullDiskIsReportedAndLeavesTheOldLessonWhole)
 {
     const QString small = lessonFile("small.iwb");
     writeLongLesson();
@@ -278,7 +295,10 @@ TEST_F(LessonSafetyTest, SaveOntoAFullDiskIsReportedAndLeavesTheOldLessonWhole)
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         SmallDisk disk(folder.filePath("stick"), 3 * largeSize);
-        ASSERT_NE(disk.path(), "");
+        if (disk.refused())
+            GTEST_SKIP() << "No small disk: the system allows this user no mount namespace ("
+                         << disk.error().toStdString() << "). Run the tests as root to test this.";
+        ASSERT_NE(disk.path(), "") << disk.error().toStdString();
         ASSERT_TRUE(document().openPath(test.lesson));
         ASSERT_TRUE(document().saveTo(disk.filePath("lesson.iwb")));
         const QByteArray before = contentsOf(disk.filePath("lesson.iwb"));
@@ -290,7 +310,7 @@ TEST_F(LessonSafetyTest, SaveOntoAFullDiskIsReportedAndLeavesTheOldLessonWhole)
         ASSERT_TRUE(dialogs.isDone());
         EXPECT_THAT(dialogs.messages().last().toStdString(), HasSubstr(kNoSpace));
         // Closing the board asks to save; the save fails again, and so the board stays open.
-        dialogs.expectMessage();
+        dialogs.expectMessage(QMessageBox::Save);
         dialogs.expectMessage();
         EXPECT_FALSE(document().askToSave());
 

@@ -4,6 +4,7 @@
 #include "foundation/UiText.h"
 #include "foundation/records/RecordReader.h"
 #include "foundation/records/RecordWriter.h"
+#include "foundation/widgets/MessageBoxes.h"
 #include "platform/FileDialogs.h"
 
 #include <QGraphicsSceneMouseEvent>
@@ -52,7 +53,8 @@ void ImageWindowObject::openImage()
     const QString path = askImagePath();
     if (!alive || path.isEmpty())
         return;
-    if (const StoredPicture picture = StoredPicture::fromFile(path); !picture.isNull())
+    const StoredPicture picture = readPictureOrTell(path);
+    if (alive && !picture.isNull())
         addImage(picture);
 }
 

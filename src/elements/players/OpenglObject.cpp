@@ -89,9 +89,7 @@ bool OpenglObject::dragHandle(const HandlePress& press, const QPointF& from, con
 
 QRectF OpenglObject::contentBounds() const
 {
-    // Turned on its corner, a cube reaches out of the square.
-    const double overhang = std::abs(m_rect.width()) * (std::sqrt(3.0) - 1) / 2;
-    return grown(BoxObject::contentBounds(), overhang) | centreSquare();
+    return BoxObject::contentBounds() | centreSquare();
 }
 
 void OpenglObject::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
@@ -116,6 +114,20 @@ void OpenglObject::paintModel(QPainter& painter) const
     const double scale = (m_rect.width() - kMargins) / m_model.extent();
 
     painter.beginNativePainting();
+    // Turned, the model would reach out of its frame over its neighbours: it is cut to the frame,
+    // within whatever clip the painter already has.
+    const QRect frame = painter.deviceTransform().mapRect(m_rect).toAlignedRect();
+    const int deviceHeight =
+        int(painter.device()->height() * painter.device()->devicePixelRatioF());
+    QRect scissor(frame.x(), deviceHeight - frame.bottom() - 1, frame.width(), frame.height());
+    const GLboolean wasScissored = gl->glIsEnabled(GL_SCISSOR_TEST);
+    GLint before[4] = {};
+    gl->glGetIntegerv(GL_SCISSOR_BOX, before);
+    if (wasScissored)
+        scissor &= QRect(before[0], before[1], before[2], before[3]);
+    gl->glEnable(GL_SCISSOR_TEST);
+    gl->glScissor(scissor.x(), scissor.y(), std::max(scissor.width(), 0),
+                  std::max(scissor.height(), 0));
     gl->glPushMatrix();
     gl->glTranslated(half, half, half);
     gl->glRotated(rotationX(), 1, 0, 0);
@@ -123,5 +135,8 @@ void OpenglObject::paintModel(QPainter& painter) const
     gl->glScaled(scale, scale, scale);
     m_model.draw(*gl);
     gl->glPopMatrix();
+    gl->glScissor(before[0], before[1], before[2], before[3]);
+    if (!wasScissored)
+        gl->glDisable(GL_SCISSOR_TEST);
     painter.endNativePainting();
 }

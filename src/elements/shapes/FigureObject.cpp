@@ -113,11 +113,17 @@ QPainterPath FigureObject::buildHandlePath(int handleSize) const
 
 HandleCode FigureObject::hitHandle(const QPointF& point) const
 {
-    for (int i = 0; i < m_vertices.size() && !isLocked(); ++i) {
+    // The rotate, menu and scale handles lie over corners: they win, or a tap on one would
+    // move a corner.
+    const HandleCode handle = BaseObject::hitHandle(point);
+    if (isLocked() || handle == HandleCode::Rotate || handle == HandleCode::Menu
+        || handle == HandleCode::Scale)
+        return handle;
+    for (int i = 0; i < m_vertices.size(); ++i) {
         if (lineLength(m_vertices[i], point) <= vertexRadius())
             return ownHandle(i);
     }
-    return BaseObject::hitHandle(point);
+    return handle;
 }
 
 bool FigureObject::dragHandle(const HandlePress& press, const QPointF& from, const QPointF& to)
@@ -130,9 +136,11 @@ bool FigureObject::dragHandle(const HandlePress& press, const QPointF& from, con
 
 void FigureObject::releaseHandle(const HandlePress& press, const QGraphicsSceneMouseEvent& event)
 {
-    if (press.isOnOwnHandle())
-        emit moveAnglePoint(this, press.ownIndex(), event.pos(), true);
-    else
+    // A vertex that was pressed and let go without a move stays where it is.
+    if (press.isOnOwnHandle()) {
+        if (press.dragged)
+            emit moveAnglePoint(this, press.ownIndex(), event.pos(), true);
+    } else
         BaseObject::releaseHandle(press, event);
 }
 

@@ -113,6 +113,23 @@ void TableGrid::setEditCell(const TableCell* cell)
         m_cells[i].edited = i == index;
 }
 
+const TableCell* TableGrid::cellAfter(const TableCell* cell) const
+{
+    if (!cell)
+        return nullptr;
+    // Merged and split cells leave the list out of reading order, so it is searched.
+    const auto place = [](const TableCell& c) { return std::pair(c.span.top(), c.span.left()); };
+    const TableCell* next = nullptr;
+    const TableCell* first = nullptr;
+    for (const TableCell& candidate : m_cells) {
+        if (!first || place(candidate) < place(*first))
+            first = &candidate;
+        if (place(candidate) > place(*cell) && (!next || place(candidate) < place(*next)))
+            next = &candidate;
+    }
+    return next ? next : first;
+}
+
 void TableGrid::setEditCellText(const QString& text)
 {
     for (TableCell& cell : m_cells) {

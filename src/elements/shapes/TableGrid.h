@@ -45,6 +45,8 @@ public:
     const TableCell* cellAt(const QPoint& point) const;
     const TableCell* editCell() const;
     void setEditCell(const TableCell* cell);
+    /// The cell that follows in reading order, row by row; after the last comes the first.
+    const TableCell* cellAfter(const TableCell* cell) const;
     void setEditCellText(const QString& text);
 
     void selectCells(const QRect& band);

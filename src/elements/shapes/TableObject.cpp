@@ -21,6 +21,19 @@ QPoint originOf(const QRectF& rect)
 {
     return {int(rect.x()), int(rect.y())};
 }
+
+QSize cellCountsOf(const QRectF& box)
+{
+    return {int(box.width() / TableGrid::kCellSize.width()),
+            int(box.height() / TableGrid::kCellSize.height())};
+}
+
+/// The cells that finishing a drawing in `box` leads to: where they start and how many there are.
+std::pair<QPoint, QSize> finishedGridOf(const QRectF& box)
+{
+    const QSize counts = cellCountsOf(box);
+    return {originOf(box), counts.isEmpty() ? QSize(1, 1) : counts};
+}
 } // namespace
 
 QLine TableObject::CellDrag::line() const
@@ -44,14 +57,15 @@ void TableObject::setRect(const QRectF& rect)
     if (!isAllowedRect(rect))
         return;
     const QRectF box = rect.normalized();
-    const QSize counts(int(box.width() / TableGrid::kCellSize.width()),
-                       int(box.height() / TableGrid::kCellSize.height()));
+    const QSize counts = cellCountsOf(box);
     if (qint64(counts.width()) * counts.height() > kMaxDrawnCells)
         return;
 
     if (m_finished && !m_shelved)
         m_shelved = m_grid;
-    if (m_shelved && box == m_drawnRect) {
+    // The rectangle that built the finished cells, whether drawn in this run or read from a record,
+    // where only the cells say what it was.
+    if (m_shelved && finishedGridOf(box) == finishedGridOf(m_drawnRect)) {
         m_grid = *std::exchange(m_shelved, std::nullopt);
         BoxObject::setRect(box);
         fitToCells();
@@ -165,6 +179,13 @@ void TableObject::setEditCellText(const QString& text)
         changeContent([&] { m_grid.setEditCellText(text); });
 }
 
+void TableObject::editNextCell()
+{
+    m_grid.setEditCell(m_grid.cellAfter(m_grid.editCell()));
+    if (m_grid.editCell())
+        emit tableText(this);
+}
+
 BaseObject::Restorer TableObject::snapshot()
 {
     return [this, restoreBase = BoxObject::snapshot(),
@@ -188,6 +209,10 @@ void TableObject::load(RecordReader& in)
     m_grid.read(in, m_finished);
     if (m_rect.width() < 0 || m_rect.height() < 0)
         BoxObject::setRect({m_rect.topLeft(), TableGrid::kCellSize});
+    // A replay of the log ends its drawing on a rectangle that builds these cells.
+    const QSize counts = m_grid.counts();
+    m_drawnRect = {m_rect.topLeft(), QSizeF(counts.width() * TableGrid::kCellSize.width(),
+                                            counts.height() * TableGrid::kCellSize.height())};
 }
 
 void TableObject::setDrag(const std::optional<CellDrag>& drag)

@@ -42,6 +42,8 @@ public:
     QRect editCellRect() const;
     QString editCellText() const;
     void setEditCellText(const QString& text);
+    /// Hands the next cell in reading order to the editor.
+    void editNextCell();
 
     Restorer snapshot() override;
     void save(RecordWriter& out) const override;

@@ -69,6 +69,30 @@ int RecordReader::readCount(int minEntrySize)
     return require(count >= 0 && qint64(count) * minEntrySize <= remaining()) ? count : 0;
 }
 
+qint64 RecordReader::find(qint32 value, qint64 from)
+{
+    constexpr qint64 kChunkSize = 1 << 20;
+    char wanted[4];
+    qToBigEndian(value, wanted);
+    const QByteArray needle(wanted, 4);
+    const qint64 start = device().pos();
+    qint64 found = -1;
+    // Chunks overlap by three bytes, so that no value is missed at a seam.
+    for (qint64 at = std::max<qint64>(from, 0); found < 0 && at + 4 <= m_end;
+         at += kChunkSize - 3) {
+        if (!device().seek(at))
+            break;
+        const QByteArray chunk = device().read(std::min(kChunkSize, m_end - at));
+        const int index = chunk.indexOf(needle);
+        if (index >= 0)
+            found = at + index;
+        if (chunk.size() < 4)
+            break;
+    }
+    device().seek(start);
+    return found;
+}
+
 QByteArray RecordReader::readRaw(qint64 size)
 {
     constexpr qint64 kMaxByteArraySize = std::numeric_limits<int>::max() - 64;

@@ -30,6 +30,11 @@ public:
     explicit RecordReader(const QByteArray& bytes);
 
     qint64 remaining() const { return m_end - device().pos(); }
+    qint64 position() const { return device().pos(); }
+    qint64 end() const { return m_end; }
+    /// Where the four bytes of `value` next stand, big-endian, at `from` or after it; -1 if
+    /// nowhere. Leaves the position alone.
+    qint64 find(qint32 value, qint64 from);
 
     /// Fails the stream unless `condition` holds. Returns ok().
     bool require(bool condition);

@@ -25,3 +25,11 @@ void RecordStream::fail(const QString& reason)
     m_stream.setStatus(device().isWritable() ? QDataStream::WriteFailed
                                              : QDataStream::ReadCorruptData);
 }
+
+void RecordStream::restartAt(qint64 position)
+{
+    m_stream.resetStatus();
+    m_reason.clear();
+    if (!device().seek(position))
+        fail();
+}

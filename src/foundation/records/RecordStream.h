@@ -18,6 +18,9 @@ public:
 
     /// Marks the stream as failed. Only the first failure counts.
     void fail(const QString& reason = {});
+    /// Forgets a failure and goes on from `position`, for a reader that knows where the next
+    /// sound record may begin.
+    void restartAt(qint64 position);
 
 protected:
     explicit RecordStream(QIODevice* device);

@@ -1,5 +1,7 @@
 #include "foundation/widgets/MessageBoxes.h"
 
+#include "foundation/UiText.h"
+#include "foundation/records/StoredPicture.h"
 #include "platform/Stacking.h"
 
 #include <QMessageBox>
@@ -24,4 +26,13 @@ void showNotice(const QString& text)
 void showError(const QString& text)
 {
     showBox(QMessageBox::Information, "Error", text);
+}
+
+StoredPicture readPictureOrTell(const QString& path)
+{
+    constexpr int kUnreadablePictureTextId = 641;
+    StoredPicture picture = StoredPicture::fromFile(path);
+    if (picture.isNull())
+        showNotice(uiText(kUnreadablePictureTextId, "This picture can not be read:") + '\n' + path);
+    return picture;
 }

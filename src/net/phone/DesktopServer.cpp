@@ -21,7 +21,10 @@ QByteArray jpegOf(const QImage& picture)
 }
 } // namespace
 
-DesktopServer::DesktopServer(quint16 boardPort) : DatagramThread(40ms), m_boardPort(boardPort) {}
+DesktopServer::DesktopServer(quint16 boardPort, std::function<void(const QString&)> tell)
+    : DatagramThread(40ms), m_boardPort(boardPort), m_tell(std::move(tell))
+{
+}
 
 void DesktopServer::setPhone(const std::optional<Phone>& phone)
 {
@@ -47,11 +50,13 @@ void DesktopServer::run()
     std::optional<Phone> phone;
     while (waitFor([&] { return (phone = m_phone).has_value(); })) {
         const QImage desktop = camera.grab();
+        if (const QString notice = camera.takeNotice(); !notice.isEmpty())
+            m_tell(notice);
         if (!desktop.isNull()) {
             const QByteArray jpeg =
                 jpegOf(desktop.scaled(frameSize(phone->screen, desktop.size())));
             sendFragmented(socket, jpeg, phone->endpoint, frame, kFragmentGap);
         }
-        pause(kFrameGap);
+        pause(std::max<std::chrono::milliseconds>(kFrameGap, camera.gap()));
     }
 }

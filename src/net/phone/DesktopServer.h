@@ -7,7 +7,8 @@
 class DesktopServer : public DatagramThread
 {
 public:
-    explicit DesktopServer(quint16 boardPort);
+    /// `tell` is called on the stream's thread with what the teacher should know about it.
+    DesktopServer(quint16 boardPort, std::function<void(const QString&)> tell);
     ~DesktopServer() override { stop(); }
 
     /// No phone suspends the stream.
@@ -19,5 +20,6 @@ private:
     void run() override;
 
     const quint16 m_boardPort;
+    const std::function<void(const QString&)> m_tell;
     std::optional<Phone> m_phone;
 };

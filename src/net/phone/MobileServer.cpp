@@ -78,7 +78,10 @@ void MobileServer::receiveConnect(const QHostAddress& sender, RecordReader& in)
     m_phone = phone;
     m_streaming = true;
     if (!m_streamer)
-        m_streamer = std::make_unique<DesktopServer>(port());
+        m_streamer = std::make_unique<DesktopServer>(port(), [this](const QString& text) {
+            QMetaObject::invokeMethod(
+                this, [this, text] { emit desktopNotice(text); }, Qt::QueuedConnection);
+        });
     m_streamer->setPhone(phone);
 }
 

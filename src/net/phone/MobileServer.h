@@ -37,6 +37,8 @@ signals:
     void receivedVideo(const QImage& img);
     void nextPage();
     void lastPage();
+    /// What the teacher should know about the desktop's stream to the phone.
+    void desktopNotice(const QString& text);
 
 private:
     void receiveConnect(const QHostAddress& sender, RecordReader& in);

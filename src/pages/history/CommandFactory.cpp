@@ -22,9 +22,8 @@ QHash<QString, Maker> makersByName()
 {
     return {{Classes().name(), &make<Classes>}...};
 }
-} // namespace
 
-CommandPtr createCommand(const QString& name)
+const QHash<QString, Maker>& makers()
 {
     static const auto makers =
         makersByName<Command, AddObjectCommand, DeleteObjectCommand, PointEraserCommand,
@@ -32,6 +31,17 @@ CommandPtr createCommand(const QString& name)
                      ScaleAtCommand, RotateCommand, RotateAtCommand, LockedCommand, LinkerCommand,
                      ColorCommand, PenWidthCommand, LineStyleCommand, TransparenceCommand,
                      VisibleCommand, FillColorCommand, MoveAnglePoint>();
-    const Maker maker = makers.value(name);
+    return makers;
+}
+} // namespace
+
+CommandPtr createCommand(const QString& name)
+{
+    const Maker maker = makers().value(name);
     return maker ? maker() : nullptr;
+}
+
+QStringList commandNames()
+{
+    return makers().keys();
 }

@@ -34,14 +34,17 @@ void Recorder::write(RecordWriter& out) const
 
 void Recorder::read(RecordReader& in)
 {
+    std::vector<CommandPtr> commands;
     for (int left = in.readCount(); left > 0; --left) {
         CommandPtr command = createCommand(in.read<QString>());
         if (!in.require(command != nullptr))
             return;
         command->read(in, m_page);
         if (in.ok() && !command->isEmpty())
-            m_commands.push_back(std::move(command));
+            commands.push_back(std::move(command));
     }
+    if (in.ok())
+        std::move(commands.begin(), commands.end(), std::back_inserter(m_commands));
 }
 
 bool Recorder::rewind()

@@ -27,6 +27,7 @@ public:
     void addCommand(CommandPtr command);
 
     void write(RecordWriter& out) const;
+    /// Takes the whole log or, when the stream fails inside it, none of it.
     void read(RecordReader& in);
 
     RecorderState state() const { return m_state; }

@@ -2,8 +2,10 @@
 
 #include <QGraphicsWidget>
 #include <QPainterPath>
+#include <QRegion>
 
 #include <functional>
+#include <optional>
 
 class RecordReader;
 class RecordWriter;
@@ -17,6 +19,18 @@ enum class ToolType {
     Protractor = 104,
     Compasses = 105,
     Triangles = 106,
+};
+
+/// Where on a page the teacher can reach a tool: what the screen shows of the page, less what lies
+/// over the board there, such as the tool bar. Both in the page's coordinates; an empty screen
+/// reaches everywhere.
+struct ToolReach
+{
+    QRectF screen;
+    QRegion covered;
+
+    bool reaches(const QPointF& point) const;
+    bool reaches(const QRectF& rect) const;
 };
 
 /// A teaching tool that lies over a page. It is saved with the page, but it is not a board object:
@@ -41,6 +55,10 @@ public:
     /// The common part of the record. A subclass calls these first, then handles its own fields.
     virtual void save(RecordWriter& out) const;
     virtual void load(RecordReader& in);
+
+    void setReach(const ToolReach& reach);
+    /// The grips and buttons, in item coordinates. A drag never takes one of them out of reach.
+    virtual QList<QPointF> handles() const { return {}; }
 
 signals:
     void toolClose(BaseTool* tool);
@@ -71,6 +89,17 @@ protected:
     /// The plain tool moves as a whole.
     virtual Grab hitTest(const QPointF& pos);
 
+    const ToolReach& reach() const { return m_reach; }
+    /// A tool whose handles follow the reach lays them out again.
+    virtual void reachChanged() {}
+    /// `wanted` moved as little as it takes to lie in the reachable part of `within`, clear of
+    /// `taken`, all in item coordinates; nothing when there is no such place. For a tool that is
+    /// not turned.
+    std::optional<QRectF> placeInReach(const QRectF& wanted, const QRectF& within,
+                                       const QList<QRectF>& taken = {}) const;
+    /// What handles() gives for a handle that has found no place within reach.
+    static constexpr QPointF kNowhere{-1e9, -1e9};
+
     /// The tool takes the pointer inside `outline`, and paints no further than that and `overhang`.
     /// Repaints it.
     void setOutline(const QPainterPath& outline, const QRectF& overhang = {});
@@ -88,6 +117,7 @@ private:
     Step stepTo(const QGraphicsSceneMouseEvent& event);
 
     ToolType m_type;
+    ToolReach m_reach;
     QPainterPath m_shapePath;
     QRectF m_bounds;
 

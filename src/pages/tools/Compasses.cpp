@@ -81,6 +81,11 @@ void Compasses::turnLegs(double angle)
     buildGeometry();
 }
 
+QList<QPointF> Compasses::handles() const
+{
+    return {m_closeCentre, m_knob.boundingRect().center()};
+}
+
 BaseTool::Grab Compasses::hitTest(const QPointF& pos)
 {
     if (m_knob.contains(pos))

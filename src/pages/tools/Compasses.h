@@ -20,6 +20,7 @@ public:
 
 protected:
     Grab hitTest(const QPointF& pos) override;
+    QList<QPointF> handles() const override;
     void paintInstrument(QPainter& painter) override;
     void ungrabMouseEvent(QEvent* event) override;
 

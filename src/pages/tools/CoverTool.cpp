@@ -111,12 +111,46 @@ void CoverTool::resizeEvent(QGraphicsSceneResizeEvent* event)
 {
     BaseTool::resizeEvent(event);
     setOutline(rectanglePath(rect()));
+    layoutButtons();
+}
 
+QVariant CoverTool::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change == ItemPositionHasChanged || change == ItemTransformHasChanged)
+        layoutButtons();
+    return BaseTool::itemChange(change, value);
+}
+
+void CoverTool::layoutButtons()
+{
+    if (m_buttons.isEmpty())
+        return;
     const QSize button = m_buttons.last()->pixmap().size();
-    QPoint place =
-        rect().bottomRight().toPoint() - kButtonsInset - QPoint(button.width(), button.height());
+    const int count = int(m_buttons.size());
+    const QSizeF row(count * button.width() + (count - 1) * kButtonGap, button.height());
+    const QPointF rowEnd = rect().bottomRight() - kButtonsInset;
+    const QRectF wanted(rowEnd - QPointF(row.width(), row.height()), row);
+    // Out of reach, they stay where they belong; then their tool can't be dragged further away.
+    QPointF place = placeInReach(wanted, rect()).value_or(wanted).topRight().toPoint()
+                    - QPoint(button.width(), 0);
     for (GraphicsButton* each : qAsConst(m_buttons)) {
         each->setPos(place);
         place.rx() -= button.width() + kButtonGap;
     }
+}
+
+QRectF CoverTool::buttonRow() const
+{
+    QRectF row;
+    for (const GraphicsButton* button : m_buttons)
+        row |= button->mapRectToParent(button->boundingRect());
+    return row;
+}
+
+QList<QPointF> CoverTool::handles() const
+{
+    QList<QPointF> centres;
+    for (const GraphicsButton* button : m_buttons)
+        centres << button->mapToParent(button->boundingRect().center());
+    return centres;
 }

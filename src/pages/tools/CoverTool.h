@@ -15,6 +15,7 @@ public:
     void releaseDecoded() const override { m_picture.releaseDecoded(); }
     void save(RecordWriter& out) const override;
     void load(RecordReader& in) override;
+    QList<QPointF> handles() const override;
 
 protected:
     enum class Button { Image = 1, Color = 2, Close = 3, Round = 4, Square = 5 };
@@ -26,13 +27,19 @@ protected:
     virtual void clicked(Button id);
 
     QColor color() const { return m_color; }
+    /// Where the buttons lie, in item coordinates.
+    QRectF buttonRow() const;
     void paintCover(QPainter& painter) const;
     void resizeEvent(QGraphicsSceneResizeEvent* event) override;
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    void reachChanged() override { layoutButtons(); }
 
 private:
     void choosePicture();
     void chooseColor();
     void restyle(const QColor& color, const StoredPicture& picture);
+    /// At the bottom right, or as near to it as the teacher can reach.
+    void layoutButtons();
 
     QColor m_color{125, 125, 125};
     StoredPicture m_picture;

@@ -67,7 +67,7 @@ BaseTool::Grab CurtainTool::hitTest(const QPointF& pos)
     return BaseTool::hitTest(pos);
 }
 
-QRectF CurtainTool::gripRect(Qt::Edge edge) const
+QRectF CurtainTool::middleOf(Qt::Edge edge) const
 {
     const QSizeF whole = size();
     if (isSide(edge)) {
@@ -76,6 +76,38 @@ QRectF CurtainTool::gripRect(Qt::Edge edge) const
     }
     return QRectF(int(whole.width() - kGripLength) / 2,
                   edge == Qt::TopEdge ? 0 : whole.height() - kGripDepth, kGripLength, kGripDepth);
+}
+
+std::array<std::optional<QRectF>, 4> CurtainTool::placeGrips() const
+{
+    std::array<std::optional<QRectF>, 4> grips;
+    QList<QRectF> taken{buttonRow()};
+    for (size_t i = 0; i < grips.size(); ++i) {
+        grips[i] = placeInReach(middleOf(kGrips[i].edge), rect(), taken);
+        if (grips[i]) {
+            grips[i] = grips[i]->toRect();
+            taken << *grips[i];
+        }
+    }
+    return grips;
+}
+
+QRectF CurtainTool::gripRect(Qt::Edge edge) const
+{
+    const auto grips = placeGrips();
+    for (size_t i = 0; i < grips.size(); ++i) {
+        if (kGrips[i].edge == edge)
+            return grips[i].value_or(middleOf(edge));
+    }
+    return middleOf(edge);
+}
+
+QList<QPointF> CurtainTool::handles() const
+{
+    QList<QPointF> centres = CoverTool::handles();
+    for (const std::optional<QRectF>& grip : placeGrips())
+        centres << (grip ? grip->center() : kNowhere);
+    return centres;
 }
 
 void CurtainTool::pull(Qt::Edge edge, const QPointF& delta)

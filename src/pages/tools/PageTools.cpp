@@ -29,6 +29,7 @@ void PageTools::addTool(std::unique_ptr<BaseTool> tool)
     tool->setFlag(QGraphicsItem::ItemIsSelectable);
     tool->setZValue(kZValue);
     tool->fitPage(pageSize());
+    tool->setReach(m_reach);
     connect(tool.get(), &BaseTool::changed, this, &PageTools::announceChange);
     connect(tool.get(), &BaseTool::toolClose, this, &PageTools::toolClose);
     if (const auto* instrument = qobject_cast<Instrument*>(tool.get())) {
@@ -75,6 +76,13 @@ void PageTools::place(ToolType type)
     tool->placeOn(pageSize());
     addTool(std::move(tool));
     announceChange();
+}
+
+void PageTools::setReach(const ToolReach& reach)
+{
+    m_reach = reach;
+    for (BaseTool* tool : qAsConst(m_tools))
+        tool->setReach(reach);
 }
 
 QSize PageTools::pageSize() const

@@ -23,6 +23,7 @@ public:
     void addTool(std::unique_ptr<BaseTool> tool);
     void toolClose(BaseTool* tool);
     void releaseDecoded() const;
+    void setReach(const ToolReach& reach);
 
     // A page that has such a tool already gets no second one.
     void addSearchLight() { place(ToolType::SearchLight); }
@@ -42,4 +43,5 @@ private:
 
     PageScene& m_page;
     QList<BaseTool*> m_tools;
+    ToolReach m_reach;
 };

@@ -98,6 +98,11 @@ QPointF Protractor::menuCentre() const
     return centre() - QPointF(0, 60);
 }
 
+QList<QPointF> Protractor::handles() const
+{
+    return {menuCentre()};
+}
+
 BaseTool::Grab Protractor::hitTest(const QPointF& pos)
 {
     for (size_t index : {0, 1}) {

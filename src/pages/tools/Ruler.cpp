@@ -99,6 +99,11 @@ QRectF Ruler::lengthBox() const
     return QRectF(m_body.right() - 190, 88, 52, 16);
 }
 
+QList<QPointF> Ruler::handles() const
+{
+    return {centreOf(Handle::Close), centreOf(Handle::Rotate), centreOf(Handle::Stretch)};
+}
+
 BaseTool::Grab Ruler::hitTest(const QPointF& pos)
 {
     for (size_t marker : {1, 0}) {

@@ -88,6 +88,11 @@ QPointF Triangles::rotateCentre() const
     return closeCentre() + QPointF(40, 0);
 }
 
+QList<QPointF> Triangles::handles() const
+{
+    return {closeCentre(), rotateCentre()};
+}
+
 BaseTool::Grab Triangles::hitTest(const QPointF& pos)
 {
     if (isNear(pos, closeCentre(), kHandleRadius))

@@ -6,8 +6,6 @@
 #include <QSize>
 
 #include <com/sun/star/awt/Size.hpp>
-#include <com/sun/star/drawing/GraphicExportFilter.hpp>
-#include <com/sun/star/drawing/XDrawPagesSupplier.hpp>
 #include <com/sun/star/frame/XStorable.hpp>
 #include <com/sun/star/graphic/GraphicProvider.hpp>
 #include <com/sun/star/lang/XMultiServiceFactory.hpp>
@@ -36,31 +34,17 @@ QSize sizeOf(const Page& page)
     return {getProperty<sal_Int32>(page, "Width"), getProperty<sal_Int32>(page, "Height")};
 }
 
-QJsonObject slidesToPictures(PrivateOffice& office, const QJsonObject& arguments)
+QJsonObject slidesToPdf(PrivateOffice& office, const QJsonObject& arguments)
 {
     const Document document =
         office.open(arguments["path"].toString(), DocumentKind::Presentation, kHeadless);
-    const QSize bounds(arguments["width"].toInt(), arguments["height"].toInt());
-    const auto slides = as<css::drawing::XDrawPagesSupplier>(document)->getDrawPages();
-    const auto exporter = css::drawing::GraphicExportFilter::create(office.start(kHeadless));
-
-    QJsonArray pictures;
-    for (int index = 0; index < slides->getCount(); ++index) {
-        const auto slide = as<css::lang::XComponent>(slides->getByIndex(index));
-        const QSize size =
-            QSizeF(sizeOf(slide)).scaled(bounds, Qt::KeepAspectRatio).toSize().expandedTo({1, 1});
-        const QString path =
-            arguments["folder"].toString() + "/slide" + QString::number(index + 1) + ".png";
-        exporter->setSourceDocument(slide);
-        if (!exporter->filter(properties(
-                {property("URL", fileUrl(path)), property("MediaType", toUno("image/png")),
-                 property("FilterData", properties({property("PixelWidth", size.width()),
-                                                    property("PixelHeight", size.height())}))})))
-            throw RequestFailure{OfficeStatus::Failed};
-        pictures.append(path);
-    }
+    as<css::frame::XStorable>(document)->storeToURL(
+        fileUrl(arguments["target"].toString()),
+        properties({property("FilterName", toUno("impress_pdf_Export")),
+                    // One page a slide, as the deck has them.
+                    property("FilterData", properties({property("ExportHiddenSlides", true)}))}));
     close(document);
-    return {{"pictures", pictures}};
+    return {};
 }
 
 QJsonObject saveAsHtml(PrivateOffice& office, const QJsonObject& arguments, DocumentKind kind,
@@ -143,7 +127,7 @@ void addConversionRequests(RequestTable& requests, PrivateOffice& office)
             return convert(office, arguments);
         };
     };
-    add("slidesToPictures", slidesToPictures);
+    add("slidesToPdf", slidesToPdf);
     add("textToHtml", textToHtml);
     add("spreadsheetToHtml", spreadsheetToHtml);
     add("picturesToText", picturesToText);

@@ -74,6 +74,7 @@ MainToolbar::MainToolbar(QWidget* board) : QWidget(board)
     for (QObject* plate : children())
         plate->installEventFilter(this);
     board->installEventFilter(this);
+    installEventFilter(this);
     setGeometry(board->rect());
 }
 
@@ -209,10 +210,14 @@ void MainToolbar::setPageIndex(int current, int count)
     m_pageIndex->setText(QString("%1/%2").arg(current + 1).arg(count));
 }
 
-void MainToolbar::hidePopups()
+bool MainToolbar::hidePopups()
 {
-    for (ToolPanel* panel : qAsConst(m_popups))
+    bool wasOpen = false;
+    for (ToolPanel* panel : qAsConst(m_popups)) {
+        wasOpen = wasOpen || panel->isVisible();
         panel->hide();
+    }
+    return wasOpen;
 }
 
 void MainToolbar::resetToolSelection()
@@ -244,7 +249,10 @@ void MainToolbar::showPopup(ToolPanel* panel, const QWidget* button)
 bool MainToolbar::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (watched == parent()) {
+    if (watched == this) {
+        if (type == QEvent::Show || type == QEvent::Hide)
+            updateMask();
+    } else if (watched == parent()) {
         if (type == QEvent::Resize) {
             hidePopups();
             setGeometry(parentWidget()->rect());
@@ -259,4 +267,5 @@ bool MainToolbar::eventFilter(QObject* watched, QEvent* event)
 void MainToolbar::updateMask()
 {
     setMask(childrenRegion());
+    emit platesChanged(isVisible() ? childrenRegion() : QRegion());
 }

@@ -24,7 +24,8 @@ public:
 
     /// `current` counts from 0.
     void setPageIndex(int current, int count);
-    void hidePopups();
+    /// True when a panel was open.
+    bool hidePopups();
     /// Leaves no tool marked, so that the next click on any of them chooses it.
     void resetToolSelection();
 
@@ -47,6 +48,8 @@ signals:
     void changePageColor(const QColor& color);
     void changePageImage(const QPixmap& pix);
     void actionClicked(ActionId actionId);
+    /// Where the bars and open panels lie over the board, in the tool bar's coordinates.
+    void platesChanged(const QRegion& plates);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

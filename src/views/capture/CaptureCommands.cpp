@@ -1,6 +1,7 @@
 #include "views/capture/CaptureCommands.h"
 
 #include "foundation/records/StoredPicture.h"
+#include "foundation/widgets/MessageBoxes.h"
 #include "media/Capturer.h"
 #include "media/Magnifier.h"
 #include "pages/PageEditor.h"
@@ -10,11 +11,21 @@
 #include "views/capture/ClearScreen.h"
 
 namespace {
-void present(QWidget& window)
+/// False when the window has no picture of the desktop, which the teacher is then told.
+bool present(DesktopWindow& window, QWidget& board)
 {
     window.setAttribute(Qt::WA_DeleteOnClose);
+    if (!window.failure().isEmpty()) {
+        const QString failure = window.failure();
+        window.close();
+        showNotice(failure);
+        // The notice had no parent to hand the keyboard back to.
+        board.activateWindow();
+        return false;
+    }
     window.showFullScreen();
     window.activateWindow();
+    return true;
 }
 } // namespace
 
@@ -47,7 +58,8 @@ void CaptureCommands::openMagnifier()
     closeMagnifier(); // a second command may have got in meanwhile
     m_magnifier = new Magnifier;
     connect(m_magnifier, &Magnifier::magnifierClose, this, &CaptureCommands::closeMagnifier);
-    present(*m_magnifier);
+    if (!present(*m_magnifier, *m_view.window()))
+        m_magnifier.clear();
 }
 
 void CaptureCommands::capture(bool screen)
@@ -68,7 +80,7 @@ void CaptureCommands::capture(bool screen)
         emit m_view.boardVisibilityWanted(true);
         emit m_view.toolbarVisibilityWanted(true);
     });
-    present(*m_capturer);
+    present(*m_capturer, *m_view.window());
 }
 
 void CaptureCommands::insertImage(const QPixmap& pix, const QRectF& rect)

@@ -35,6 +35,12 @@ QString notWritten(const QString& path)
     return "This file could not be written:\n" + path;
 }
 
+QPageLayout::Orientation orientationFor(const PageScene& page)
+{
+    const QSizeF size = page.sceneRect().size();
+    return size.width() > size.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
 bool copyInto(QIODevice& out, const QString& path)
 {
     QFile file(path);
@@ -69,6 +75,7 @@ void Exporter::saveAs()
 void Exporter::printPages()
 {
     QPrinter printer(QPrinter::ScreenResolution);
+    printer.setPageOrientation(orientationFor(*m_view.currentPage()));
     if (QPrintDialog(&printer, &m_view).exec() != QDialog::Accepted)
         return;
     emit m_view.document().aboutToSave();
@@ -118,8 +125,13 @@ QString Exporter::exportPdf(QIODevice& out, const QString& path)
 {
     LongWork work;
     QPdfWriter writer(&out);
+    // Fonts sized in points come out as large as on the board only at the board's resolution.
+    writer.setResolution(m_view.logicalDpiY());
+    writer.setPageMargins({});
     QPainter painter;
     for (const QPointer<PageScene>& page : pages()) {
+        if (page)
+            writer.setPageOrientation(orientationFor(*page));
         const bool hasSheet = painter.isActive() ? writer.newPage() : painter.begin(&writer);
         if (!hasSheet || !page)
             return notWritten(path);

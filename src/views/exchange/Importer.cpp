@@ -6,9 +6,10 @@
 #include "foundation/UiText.h"
 #include "foundation/widgets/LongWork.h"
 #include "foundation/widgets/MessageBoxes.h"
+#include "foundation/widgets/ProgressBox.h"
 #include "pages/ObjectInserter.h"
 #include "pages/PageScene.h"
-#include "pdflib/PdfLib.h"
+#include "pdflib/PdfRendering.h"
 #include "platform/FileDialogs.h"
 #include "platform/OfficeConversions.h"
 #include "views/GraphicsView.h"
@@ -24,9 +25,11 @@ using platform::OfficeStatus;
 namespace {
 constexpr QRectF kWebPageRect{120, 20, 800, 600};
 
+// The first type shows every file that the command takes.
 constexpr std::pair<ActionId, const char*> kFilters[] = {
     {ActionId::Import,
-     "image(*.jpg;*.png;*.bmp;*.tif;*.tiff);;ppt(*.ppt;*.pptx);;word(*.doc;*.docx);;"
+     "all(*.jpg;*.png;*.bmp;*.tif;*.tiff;*.ppt;*.pptx;*.doc;*.docx;*.xls;*.xlsx;*.pdf;*.htm;"
+     "*.html);;image(*.jpg;*.png;*.bmp;*.tif;*.tiff);;ppt(*.ppt;*.pptx);;word(*.doc;*.docx);;"
      "excel(*.xls;*.xlsx);;pdf(*.pdf);;html(*.htm;*.html)"},
     {ActionId::ImportWord, "word(*.doc;*.docx)"},
     {ActionId::ImportExcel, "excel(*.xls;*.xlsx)"},
@@ -51,17 +54,13 @@ QString describe(OfficeStatus status, const QString& path, const QString& noOffi
     return status == OfficeStatus::Unreadable ? notOpened : notConverted(path);
 }
 
-/// Up to the first that can't be read.
-std::vector<StoredPicture> readPictures(int count, const std::function<QString(int)>& pathAt)
+QString notDrawn(const QList<int>& pages, const QString& path)
 {
-    std::vector<StoredPicture> pictures;
-    for (int index = 0; index < count; ++index) {
-        const StoredPicture picture = StoredPicture::fromFile(pathAt(index));
-        if (picture.isNull())
-            break;
-        pictures.push_back(picture);
-    }
-    return pictures;
+    QStringList numbers;
+    for (const int page : pages)
+        numbers << QString::number(page);
+    const QString which = pages.size() == 1 ? "Page " : "Pages ";
+    return which + numbers.join(", ") + " of this file can not be drawn:\n" + path;
 }
 
 /// Lessons refer to these files for good, so they lie among the user's data.
@@ -132,47 +131,68 @@ QString Importer::importPicture(const QString& path)
 QString Importer::importPdf(const QString& path)
 {
     LongWork work;
-    const WorkFolder folder("pdf");
-    if (!folder.isValid())
-        return notConverted(path);
-
-    int pageCount = 0;
-    std::vector<StoredPicture> pictures;
-    work.runInBackground([&] {
-        const QString prefix = folder.path() + "/img";
-        PdfLib().renderPages(path, prefix, &pageCount);
-        pictures = readPictures(pageCount,
-                                [&](int index) { return PdfLib::picturePath(prefix, index + 1); });
-    });
-    if (pageCount <= 0)
-        return "This file is damaged or needs a password:\n" + path;
-
-    addPages(pictures, work);
-    if (const int drawn = int(pictures.size()); drawn < pageCount)
-        return QString("Page %1 of this file can not be drawn:\n").arg(drawn + 1) + path;
-    return {};
+    ProgressBox progress;
+    return addPdfPages(path, path, work, progress);
 }
 
 QString Importer::importPpt(const QString& path)
 {
     LongWork work;
+    ProgressBox progress;
     const WorkFolder folder("ppt");
     if (!folder.isValid())
         return notConverted(path);
 
-    QStringList files;
-    const OfficeStatus status =
-        platform::slidesToPictures(path, folder.path(), desktopRect().size(), &files);
+    const QString pdf = folder.path() + "/slides.pdf";
+    const OfficeStatus status = platform::slidesToPdf(path, pdf, &progress.cancellation());
+    if (status == OfficeStatus::Cancelled)
+        return {};
     if (status != OfficeStatus::Done)
         return describe(status, path, "Open Powerpoint Application Fail", "Open ppt Fail");
+    return addPdfPages(pdf, path, work, progress);
+}
+
+QString Importer::addPdfPages(const QString& pdf, const QString& source, LongWork& work,
+                              ProgressBox& progress)
+{
+    const WorkFolder folder("pdf");
+    if (!folder.isValid())
+        return notConverted(source);
+
+    // As large as the page shows them.
+    const PdfPictures drawn = PdfRendering::render(
+        pdf, folder.path() + "/img", desktopRect().size(), &progress.cancellation(),
+        [&progress](int page, int count) { progress.setPage(page, count); }, m_pageTimeLimit);
+    switch (drawn.outcome) {
+    case PdfPictures::Outcome::Done:
+        if (!drawn.pictures.isEmpty())
+            break;
+        [[fallthrough]]; // a document without pages
+    case PdfPictures::Outcome::Unreadable:
+        return "This file is damaged or needs a password:\n" + source;
+    case PdfPictures::Outcome::Cancelled:
+        return {};
+    case PdfPictures::Outcome::Unavailable:
+        return notConverted(source);
+    }
 
     std::vector<StoredPicture> pictures;
-    work.runInBackground(
-        [&] { pictures = readPictures(files.size(), [&](int index) { return files.at(index); }); });
-    if (pictures.empty() || int(pictures.size()) < files.size())
-        return notConverted(path);
+    QList<int> failedPages;
+    work.runInBackground([&] {
+        for (int index = 0; index < drawn.pictures.size(); ++index) {
+            const QString& file = drawn.pictures.at(index);
+            const StoredPicture picture =
+                file.isEmpty() ? StoredPicture() : StoredPicture::fromFile(file);
+            // A page that can't be drawn still comes in, bare, so the pages keep their numbers.
+            if (picture.isNull())
+                failedPages << index + 1;
+            pictures.push_back(picture);
+        }
+    });
+    if (progress.cancellation().isCancelled())
+        return {};
     addPages(pictures, work);
-    return {};
+    return failedPages.isEmpty() ? QString() : notDrawn(failedPages, source);
 }
 
 QString Importer::importWord(const QString& path)
@@ -188,11 +208,14 @@ QString Importer::importExcel(const QString& path)
 QString Importer::importAsHtml(const QString& path, HtmlConversion convert, const QString& noOffice)
 {
     const LongWork work;
+    ProgressBox progress;
     const QFileInfo html = newHtmlFile();
-    const OfficeStatus status = convert(path, html.filePath());
+    const OfficeStatus status = convert(path, html.filePath(), &progress.cancellation());
     if (status == OfficeStatus::Done)
         return importHtml(html.filePath());
     removeWithItsPictures(html);
+    if (status == OfficeStatus::Cancelled)
+        return {};
     return describe(status, path, noOffice, "Open(QString) Fail");
 }
 

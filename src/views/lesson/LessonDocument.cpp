@@ -35,7 +35,7 @@ void LessonDocument::addCommands(CommandTable& commands)
 
 void LessonDocument::newFile()
 {
-    if (!mayReplaceLesson())
+    if (!mayLeaveLesson())
         return;
     m_lesson.reset(Lesson::desktopViewSize());
     matchFile({});
@@ -43,7 +43,7 @@ void LessonDocument::newFile()
 
 void LessonDocument::openFile()
 {
-    if (!mayReplaceLesson())
+    if (!mayLeaveLesson())
         return;
     const QString path =
         platform::askOpenPath(m_window, uiText(588, "Open File"), QDir::homePath(), kLessonFilter);
@@ -60,6 +60,8 @@ bool LessonDocument::openPath(const QString& path)
     }
     m_lesson.reset(content.viewSize, std::move(content.pages));
     matchFile(path);
+    if (!content.warning.isEmpty())
+        showNotice(content.warning);
     return true;
 }
 
@@ -88,12 +90,22 @@ bool LessonDocument::saveTo(const QString& path)
 bool LessonDocument::askToSave()
 {
     QMessageBox question(QMessageBox::NoIcon, "Tabulo", uiText(540, "Are you save current file?"),
-                         QMessageBox::Ok | QMessageBox::Cancel, m_window);
-    question.setButtonText(QMessageBox::Ok, "确定");
+                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, m_window);
+    question.setButtonText(QMessageBox::Save, "保存");
+    question.setButtonText(QMessageBox::Discard, "不保存");
     question.setButtonText(QMessageBox::Cancel, "取消");
-    question.setDefaultButton(QMessageBox::Ok);
+    question.setDefaultButton(QMessageBox::Save);
+    // Escape and the box's own close button answer Cancel: a reflex must not discard the lesson.
+    question.setEscapeButton(QMessageBox::Cancel);
     question.setToolTip("Tabulo");
-    return question.exec() != QMessageBox::Ok || saveFile();
+    switch (question.exec()) {
+    case QMessageBox::Save:
+        return saveFile();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
 }
 
 QString LessonDocument::proposedPath()
@@ -101,7 +113,7 @@ QString LessonDocument::proposedPath()
     return QDir::homePath() + '/' + QDateTime::currentDateTime().toString("yyyy.MM.dd.hh.mm.ss");
 }
 
-bool LessonDocument::mayReplaceLesson()
+bool LessonDocument::mayLeaveLesson()
 {
     emit aboutToSave();
     return !m_edited || askToSave();

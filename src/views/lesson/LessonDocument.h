@@ -30,9 +30,12 @@ public:
     /// The same, and on success `path` is the lesson's path.
     bool saveTo(const QString& path);
 
-    /// Asks whether to save, and saves if so. False when the teacher wanted the lesson saved and
-    /// it isn't, so it must stay open.
+    /// Asks whether to save, don't save or cancel, and saves if so. False when the teacher
+    /// cancelled, or wanted the lesson saved and it isn't, so it must stay open.
     bool askToSave();
+    /// Whether the lesson may be closed or replaced now: asks only when it has changed since it
+    /// was last opened or saved.
+    bool mayLeaveLesson();
 
     /// A name made of the date and the time, in the home folder.
     static QString proposedPath();
@@ -42,7 +45,6 @@ signals:
     void aboutToSave();
 
 private:
-    bool mayReplaceLesson();
     void matchFile(const QString& path);
 
     Lesson& m_lesson;

@@ -21,7 +21,74 @@ bool isScreenSize(const QSizeF& size)
 
 LessonContent failure(const QString& reason)
 {
-    return {{}, {}, reason.isEmpty() ? "The current file has been destroyed" : reason};
+    return {{}, {}, reason.isEmpty() ? "The current file has been destroyed" : reason, {}};
+}
+
+using Pages = std::vector<std::unique_ptr<PageScene>>;
+
+/// Reads `count` pages. Records have no lengths, so after a page whose log is damaged the next
+/// page is looked for at each later page stamp, and taken where all the rest reads soundly from
+/// there. `lostLogs` gets the numbers, counted from 0, of the pages that lost their history.
+class PageReader
+{
+public:
+    explicit PageReader(RecordReader& in) : m_in(in) {}
+
+    bool read(int count, Pages& pages, QList<int>& lostLogs)
+    {
+        for (int i = 0; i < count; ++i) {
+            PageReading reading = readPageRecord(m_in);
+            if (!reading.page)
+                return false;
+            pages.push_back(std::move(reading.page));
+            if (reading.lostLogAt < 0)
+                continue;
+            lostLogs << int(pages.size()) - 1;
+            if (i == count - 1) {
+                m_in.restartAt(m_in.end()); // the log was the rest of the file
+                return m_in.ok();
+            }
+            return readAfterLostLog(reading.lostLogAt, count - i - 1, pages, lostLogs);
+        }
+        return m_in.ok();
+    }
+
+private:
+    bool readAfterLostLog(qint64 logStart, int count, Pages& pages, QList<int>& lostLogs)
+    {
+        for (qint64 at = m_in.find(fileVersion(), logStart); at >= 0 && m_triesLeft > 0;
+             at = m_in.find(fileVersion(), at + 1), --m_triesLeft) {
+            m_in.restartAt(at);
+            Pages rest;
+            QList<int> restLost;
+            const int first = int(pages.size());
+            if (read(count, rest, restLost) && m_in.remaining() == 0) {
+                for (int lost : qAsConst(restLost))
+                    lostLogs << first + lost;
+                std::move(rest.begin(), rest.end(), std::back_inserter(pages));
+                return true;
+            }
+        }
+        m_in.fail();
+        return false;
+    }
+
+    RecordReader& m_in;
+    int m_triesLeft = 1000; // a hostile file may have stamps everywhere
+};
+
+QString lostHistoryNotice(const QList<int>& pages)
+{
+    QStringList numbers;
+    for (int page : pages)
+        numbers << QString::number(page + 1);
+    return pages.size() == 1
+               ? QString("The history of page %1 could not be read, so the page opens without "
+                         "it.")
+                     .arg(numbers.first())
+               : QString("The history of pages %1 could not be read, so these pages open "
+                         "without it.")
+                     .arg(numbers.join(", "));
 }
 
 /// Why writing `file` failed. When a full disk takes only part of a write, Qt drops the reason,
@@ -49,10 +116,12 @@ LessonContent readLessonFile(const QString& path)
     in.require(isFileVersion(in.read<int>()));
     in >> content.viewSize;
     in.require(isScreenSize(content.viewSize));
-    for (int left = in.readCount(); left > 0 && in.ok(); --left)
-        content.pages.push_back(readPage(in));
-    if (!in.ok())
+    QList<int> lostLogs;
+    const int count = in.readCount();
+    if (!in.ok() || !PageReader(in).read(count, content.pages, lostLogs))
         return failure(in.reason());
+    if (!lostLogs.isEmpty())
+        content.warning = lostHistoryNotice(lostLogs);
     return content;
 }
 

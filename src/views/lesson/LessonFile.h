@@ -15,6 +15,8 @@ struct LessonContent
     QSizeF viewSize; ///< of the view on the screen that the lesson was made on
     std::vector<std::unique_ptr<PageScene>> pages;
     QString error;
+    /// What the teacher must know about a lesson that opens all the same.
+    QString warning;
 };
 
 /// Reads the whole file before anything is shown, so that a damaged one costs nothing.

@@ -1,6 +1,7 @@
 #include "views/lesson/PageCommands.h"
 
 #include "foundation/Desktop.h"
+#include "foundation/widgets/MessageBoxes.h"
 #include "platform/DesktopPicture.h"
 #include "views/GraphicsView.h"
 #include "views/capture/ClearScreen.h"
@@ -42,7 +43,10 @@ void PageCommands::newImagePage()
 void PageCommands::newScreenPage()
 {
     uncoverDesktop(m_view);
-    const QPixmap desktop = atInterfaceSize(platform::grabDesktop());
+    const platform::DesktopPicture desktop = platform::grabDesktop();
     emit m_view.boardVisibilityWanted(true);
-    m_view.lesson().newPicturePage(desktop);
+    if (desktop.isNull())
+        showNotice(desktop.notice());
+    else
+        m_view.lesson().newPicturePage(atInterfaceSize(desktop.picture));
 }

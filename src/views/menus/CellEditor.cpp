@@ -6,6 +6,9 @@
 #include "views/lesson/Lesson.h"
 #include "views/lesson/LessonDocument.h"
 
+#include <QMimeData>
+#include <QRegularExpression>
+
 CellEditor::CellEditor(GraphicsView& view) : QTextEdit(&view), m_view(view)
 {
     hide();
@@ -14,6 +17,8 @@ CellEditor::CellEditor(GraphicsView& view) : QTextEdit(&view), m_view(view)
     cellFont.setPointSize(TableObject::kTextPointSize);
     setFont(cellFont);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(NoWrap);
 
     connect(&view.lesson(), &Lesson::pageJoined, this, [this](PageScene* page) {
         connect(page, &PageScene::tableText, this, &CellEditor::tableText);
@@ -38,9 +43,35 @@ void CellEditor::commitCellEdit()
 
 void CellEditor::keyPressEvent(QKeyEvent* event)
 {
-    QTextEdit::keyPressEvent(event);
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        commitCellEdit();
+        break;
+    case Qt::Key_Tab:
+        if (const QPointer<TableObject> table = m_editedTable) {
+            commitCellEdit();
+            if (table)
+                table->editNextCell();
+        }
+        break;
+    case Qt::Key_Backtab:
+        break;
+    default:
+        QTextEdit::keyPressEvent(event);
+    }
     // An arrow key at the end of the text would otherwise reach the board and turn the page.
     event->accept();
+}
+
+void CellEditor::insertFromMimeData(const QMimeData* source)
+{
+    if (!source->hasText())
+        return;
+    QString text = source->text();
+    static const QRegularExpression lineBreaks("\\r\\n|[\\r\\n\\t\\x{2028}\\x{2029}]");
+    text.replace(lineBreaks, " ");
+    insertPlainText(text);
 }
 
 void CellEditor::tableText(TableObject* table)

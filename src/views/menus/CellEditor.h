@@ -6,7 +6,8 @@
 class GraphicsView;
 class TableObject;
 
-/// The text box that lies over a table's cell while the teacher types in it.
+/// The text box that lies over a table's cell while the teacher types in it. A cell holds one
+/// line: Return ends the edit, Tab goes on to the next cell, and pasted line breaks become blanks.
 class CellEditor : public QTextEdit
 {
     Q_OBJECT
@@ -19,6 +20,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     void tableText(TableObject* table);

@@ -30,7 +30,7 @@ void Backdrop::cancel()
 
 void Backdrop::look()
 {
-    const QPixmap screen = platform::grabDesktop();
+    const QPixmap screen = platform::grabDesktop().picture;
     const QImage now = screen.toImage();
     if (std::exchange(m_lastLook, now) != now && !m_limit.hasExpired())
         return;

@@ -9,6 +9,9 @@
 
 QString saveScreenshot()
 {
+    const platform::DesktopPicture desktop = platform::grabDesktop();
+    if (desktop.isNull())
+        return desktop.notice();
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     QDir().mkpath(folder);
     const QString stem =
@@ -18,7 +21,7 @@ QString saveScreenshot()
         file.setFileName(stem + QString(" (%1).jpg").arg(copy));
 
     const bool opened = file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
-    if (opened && platform::grabDesktop().save(&file, "JPG") && file.flush())
+    if (opened && desktop.picture.save(&file, "JPG") && file.flush())
         return {};
     const QString reason = file.fileName() + ": " + file.errorString();
     if (opened)

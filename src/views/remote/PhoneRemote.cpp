@@ -2,6 +2,7 @@
 
 #include "foundation/CommandTable.h"
 #include "foundation/widgets/LongWork.h"
+#include "foundation/widgets/MessageBoxes.h"
 #include "net/phone/AppDownloadDlg.h"
 #include "net/phone/QRCodeDlg.h"
 #include "pages/PageEditor.h"
@@ -15,6 +16,9 @@ PhoneRemote::PhoneRemote(Lesson& lesson, QWidget* window)
     connect(&m_server, &MobileServer::receivedVideo, this, &PhoneRemote::mobileCameraVideo);
     connect(&m_server, &MobileServer::nextPage, this, &PhoneRemote::mobileNextPage);
     connect(&m_server, &MobileServer::lastPage, this, &PhoneRemote::mobileLastPage);
+    connect(&m_server, &MobileServer::desktopNotice, this, [this](const QString& text) {
+        LongWork::whenIdle(this, [text] { showNotice(text); });
+    });
 }
 
 void PhoneRemote::addCommands(CommandTable& commands)

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "foundation/widgets/ProgressBox.h"
 #include "platform/PrivateFolder.h"
 #include "support/BoardFixture.h"
 #include "support/FileContents.h"
 #include "support/Images.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QProcess>
 
 /// Runs another program to its end, and returns what it printed.
@@ -15,6 +18,22 @@ inline QByteArray runProgram(const QString& program, const QStringList& argument
     EXPECT_TRUE(process.waitForFinished(180'000) && process.exitCode() == 0)
         << qPrintable(program) << ": " << process.readAllStandardError().constData();
     return process.readAllStandardOutput();
+}
+
+/// The box of the long work under way, if any.
+inline ProgressBox* progressBox()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* box = dynamic_cast<ProgressBox*>(window); box && box->isVisible())
+            return box;
+    }
+    return nullptr;
+}
+
+inline QString progressText()
+{
+    ProgressBox* box = progressBox();
+    return box ? box->findChild<QLabel*>()->text() : QString();
 }
 
 /// A colour that tells up to 13 pages apart.

@@ -6,7 +6,9 @@
 #include "views/exchange/PageRendering.h"
 
 #include <QBuffer>
+#include <QPushButton>
 #include <QScopeGuard>
+#include <QTimer>
 
 using namespace std::chrono_literals;
 using platform::OfficeStatus;
@@ -18,7 +20,7 @@ const QColor kPictureColor(200, 30, 160);
 QByteArray flatDocument(const QString& kind, const QString& styles, const QString& body)
 {
     QString xml = "<?xml version=\"1.0\"?><office:document";
-    for (const char* name : {"office", "style", "text", "table"})
+    for (const char* name : {"office", "style", "text", "table", "presentation"})
         xml += QString(" xmlns:%1=\"urn:oasis:names:tc:opendocument:xmlns:%1:1.0\"").arg(name);
     xml += QString(R"( xmlns:draw="urn:oasis:names:tc:opendocument:xmlns:drawing:1.0"
         xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0" office:version="1.2"
@@ -29,18 +31,21 @@ QByteArray flatDocument(const QString& kind, const QString& styles, const QStrin
     return xml.toUtf8();
 }
 
+/// The fifth is hidden, which a slide show skips but the import does not.
 QByteArray twelveSlides()
 {
-    QString styles;
+    QString styles = R"(<style:style style:name="hidden" style:family="drawing-page">
+        <style:drawing-page-properties presentation:visibility="hidden"/></style:style>)";
     QString slides;
     for (int index = 0; index < 12; ++index) {
         styles += QString(R"(<style:style style:name="s%1" style:family="graphic">
             <style:graphic-properties draw:fill="solid" draw:fill-color="%2"/></style:style>)")
                       .arg(index)
                       .arg(colorOfPage(index).name());
-        slides += QString(R"(<draw:page><draw:rect draw:style-name="s%1" svg:x="1cm" svg:y="1cm"
+        slides += QString(R"(<draw:page%2><draw:rect draw:style-name="s%1" svg:x="1cm" svg:y="1cm"
             svg:width="20cm" svg:height="14cm"/></draw:page>)")
-                      .arg(index);
+                      .arg(index)
+                      .arg(index == 4 ? R"( draw:style-name="hidden")" : "");
     }
     return flatDocument("presentation", styles, slides);
 }
@@ -128,10 +133,18 @@ protected:
 
 TEST_F(OfficeTest, SlidesBecomePagesInOrderAtTheDesktopsSize)
 {
+    QStringList shown;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (const QString text = progressText(); !text.isEmpty() && !shown.contains(text))
+            shown << text;
+    });
+    timer.start(1);
     for (const char* format : {"pptx", "ppt"}) {
         const int before = lesson().pageCount();
         run(ActionId::ImportPpt, document(".fodp", twelveSlides(), format));
         ASSERT_EQ(lesson().pageCount(), before + 12) << format;
+        EXPECT_TRUE(shown.contains("Page 12 of 12")) << qPrintable(shown.join(", "));
         for (int index = 0; index < 12; ++index)
             EXPECT_TRUE(showsPage(backgroundOf(before + index), index)) << format << index;
         const QSize size = backgroundOf(before).size();
@@ -172,6 +185,30 @@ TEST_F(OfficeTest, WordExportHasOnePictureAPageInLessonOrder)
     ASSERT_EQ(sheets.size(), 3);
     for (int index = 0; index < 3; ++index)
         EXPECT_TRUE(showsPage(sheets[index], index)) << index;
+}
+
+TEST_F(OfficeTest, CancelledConversionAddsNothingAndTakesOurLibreOfficeWithIt)
+{
+    const std::pair<ActionId, QString> imports[] = {
+        {ActionId::ImportPpt, document(".fodp", twelveSlides(), "pptx")},
+        {ActionId::ImportWord,
+         document(".fodt", flatDocument("text", {}, "<text:p>Words</text:p>"), "docx")},
+    };
+    for (const auto& [id, path] : imports) {
+        bool cancelled = false;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            if (progressBox() && ourOfficeProcesses() > 0 && !std::exchange(cancelled, true))
+                QTest::mouseClick(progressBox()->findChild<QPushButton*>("cancelButton"),
+                                  Qt::LeftButton);
+        });
+        timer.start(5);
+        run(id, path);
+        EXPECT_TRUE(cancelled) << qPrintable(path);
+        EXPECT_EQ(lesson().pageCount(), 1);
+        EXPECT_TRUE(page().objects().empty());
+        EXPECT_EQ(ourOfficeProcesses(), 0);
+    }
 }
 
 TEST_F(OfficeTest, DamagedDocumentsAreReportedAndAddNothing)

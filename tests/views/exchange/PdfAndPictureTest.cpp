@@ -1,47 +1,107 @@
 #include "ExchangeFixture.h"
 
 #include "app/WhiteBoard.h"
+#include "elements/content/ImageWindowObject.h"
+#include "elements/content/LinkerObject.h"
+#include "elements/shapes/TableObject.h"
 #include "foundation/widgets/LongWork.h"
 #include "pages/history/PageHistory.h"
-#include "pdflib/PdfLib.h"
 #include "support/Wait.h"
 #include "views/ToolSettings.h"
 #include "views/exchange/Exporter.h"
 #include "views/exchange/Importer.h"
+#include "views/exchange/PageRendering.h"
 #include "views/lesson/LessonDocument.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QListView>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTimer>
 
 namespace {
 
-/// Each page has its colour but for a bare strip at the bottom.
-QByteArray pdfOf(int pageCount, const QString& box = "595 842", int missingPages = 0)
+/// Its forms draw each other twice over, forty deep: the page takes MuPDF minutes and gigabytes.
+QString hostileForms()
 {
-    QString kids;
+    constexpr int kDepth = 40;
     QString objects;
-    for (int index = 0; index < pageCount; ++index) {
-        const QColor color = colorOfPage(index % 13);
-        const QString content = QString("%1 %2 %3 rg 0 20 600 900 re f")
-                                    .arg(color.redF())
-                                    .arg(color.greenF())
-                                    .arg(color.blueF());
-        const int number = 3 + 2 * index;
-        kids += QString("%1 0 R ").arg(number);
-        objects += QString("%1 0 obj <</Type/Page/Parent 2 0 R/MediaBox[0 0 %2]/Contents %3 0 R>> "
-                           "endobj\n%3 0 obj <</Length %4>> stream\n%5\nendstream endobj\n")
-                       .arg(number)
-                       .arg(box)
-                       .arg(number + 1)
+    for (int level = 0; level < kDepth; ++level) {
+        const bool last = level == kDepth - 1;
+        const QString content = last ? "0 0 1 rg 10 10 100 100 re f" : "/F Do /F Do";
+        const QString resources =
+            last ? QString() : QString("/Resources<</XObject<</F %1 0 R>>>>").arg(1001 + level);
+        objects += QString("%1 0 obj <</Type/XObject/Subtype/Form/BBox[0 0 600 900]%2/Length %3>> "
+                           "stream\n%4\nendstream endobj\n")
+                       .arg(1000 + level)
+                       .arg(resources)
                        .arg(content.size())
                        .arg(content);
+    }
+    return objects;
+}
+
+/// Each page has its colour but for a bare strip at the bottom. Hostile pages (from 0) are slow
+/// and hungry to draw.
+QByteArray pdfOf(int pageCount, const QString& box = "595 842", int missingPages = 0,
+                 const QList<int>& hostilePages = {})
+{
+    QString kids;
+    QString objects = hostilePages.isEmpty() ? QString() : hostileForms();
+    for (int index = 0; index < pageCount; ++index) {
+        const QColor color = colorOfPage(index % 13);
+        const bool hostile = hostilePages.contains(index);
+        const QString content = QString("%1 %2 %3 rg 0 20 600 900 re f%4")
+                                    .arg(color.redF())
+                                    .arg(color.greenF())
+                                    .arg(color.blueF())
+                                    .arg(hostile ? " /F Do" : "");
+        const QString resources = hostile ? "/Resources<</XObject<</F 1000 0 R>>>>" : "";
+        const int number = 3 + 2 * index;
+        kids += QString("%1 0 R ").arg(number);
+        objects +=
+            QString("%1 0 obj <</Type/Page/Parent 2 0 R/MediaBox[0 0 %2]%6/Contents %3 0 R>> "
+                    "endobj\n%3 0 obj <</Length %4>> stream\n%5\nendstream endobj\n")
+                .arg(number)
+                .arg(box)
+                .arg(number + 1)
+                .arg(content.size())
+                .arg(content, resources);
     }
     return ("%PDF-1.4\n1 0 obj <</Type/Catalog/Pages 2 0 R>> endobj\n2 0 obj <</Type/Pages/Count "
             + QString::number(pageCount + missingPages) + "/Kids[" + kids + "]>> endobj\n" + objects
             + "trailer <</Root 1 0 R>>\n%%EOF\n")
         .toLatin1();
+}
+
+/// How much darker than white a part of a picture is, summed over its pixels.
+double inkIn(const QImage& picture, const QRect& area)
+{
+    double ink = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            ink += 255 - qGray(picture.pixel(x, y));
+    }
+    return ink;
+}
+
+/// The programs that draw PDF pages for this one.
+QStringList pdfRenderers()
+{
+    QStringList found;
+    for (const QString& id : QDir("/proc").entryList({"[0-9]*"}, QDir::Dirs)) {
+        const QByteArray status = contentsOf("/proc/" + id + "/status");
+        if (status.startsWith("Name:\ttabulo-pdf\n")
+            && status.contains("\nPPid:\t"
+                               + QByteArray::number(QCoreApplication::applicationPid())))
+            found << id;
+    }
+    return found;
 }
 
 using ImportTest = ExchangeFixture;
@@ -60,15 +120,20 @@ TEST_F(ImportTest, PdfPagesFollowTheCurrentPageInOrder)
     EXPECT_EQ(lesson().pages().at(13), third);
     for (int index = 0; index < 11; ++index)
         EXPECT_TRUE(showsPage(backgroundOf(2 + index), index)) << index;
-    EXPECT_EQ(backgroundOf(2).size(), QSize(596, 842));
-    EXPECT_EQ(backgroundOf(2).pixelColor(300, 835), QColor(Qt::white));
+    EXPECT_EQ(backgroundOf(2).pixelColor(300, 1075), QColor(Qt::white));
 }
 
-TEST_F(ImportTest, VastPdfPageIsScaledDown)
+TEST_F(ImportTest, PdfPagesAreDrawnAsLargeAsTheBoardShowsThem)
 {
-    run(ActionId::Import, fileWith(awkward(".pdf"), pdfOf(1, "800000 100000")));
-    ASSERT_EQ(lesson().pageCount(), 2);
-    EXPECT_EQ(backgroundOf(1).size(), QSize(PdfLib::kMaxSide, PdfLib::kMaxSide / 8));
+    const std::pair<const char*, QSize> cases[] = {
+        {"595.3 841.9", {764, 1080}},
+        {"100 50", {1920, 960}},
+        {"800000 100000", {1920, 240}},
+    };
+    for (const auto& [box, size] : cases) {
+        run(ActionId::Import, fileWith(awkward(".pdf"), pdfOf(1, box)));
+        EXPECT_EQ(backgroundOf(lesson().currentIndex()).size(), size) << box;
+    }
 }
 
 TEST_F(ImportTest, MissingPdfPageIsReportedAndNoLeftoverStandsInForIt)
@@ -78,7 +143,64 @@ TEST_F(ImportTest, MissingPdfPageIsReportedAndNoLeftoverStandsInForIt)
 
     EXPECT_TRUE(runToFail(ActionId::Import, fileWith(awkward(".pdf"), pdfOf(2, "595 842", 1)))
                     .startsWith("Page 3"));
-    EXPECT_EQ(lesson().pageCount(), 3);
+    ASSERT_EQ(lesson().pageCount(), 4);
+    EXPECT_TRUE(backgroundOf(3).isNull());
+}
+
+TEST_F(ImportTest, HostilePagesAreNamedOnceAndTheOthersComeInDrawnWithinLimits)
+{
+    using namespace std::chrono_literals;
+    QByteArray limits;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        for (const QString& id : pdfRenderers()) {
+            if (const QByteArray read = contentsOf("/proc/" + id + "/limits"); !read.isEmpty())
+                limits = read;
+        }
+    });
+    timer.start(5);
+    Importer importer(view);
+    importer.setPageTimeLimit(2s);
+    dialogs.expectMessage();
+    importer.importPath(fileWith(awkward(".pdf"), pdfOf(5, "595 842", 0, {1, 3})));
+
+    EXPECT_EQ(dialogs.messages(),
+              QStringList("Pages 2, 4 of this file can not be drawn:\n" + awkward(".pdf")));
+    ASSERT_EQ(lesson().pageCount(), 6);
+    for (const int index : {0, 2, 4})
+        EXPECT_TRUE(showsPage(backgroundOf(1 + index), index)) << index;
+    for (const int index : {1, 3})
+        EXPECT_TRUE(backgroundOf(1 + index).isNull()) << index;
+    EXPECT_THAT(
+        limits.simplified().toStdString(),
+        testing::HasSubstr("Max address space " + std::to_string(PdfRendering::kMemoryLimit)));
+    EXPECT_TRUE(pdfRenderers().isEmpty());
+}
+
+TEST_F(ImportTest, CancelledPdfImportLeavesTheLessonAsItWas)
+{
+    makeColoredPages(2);
+    QStringList shown;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        const QString text = progressText();
+        if (text.isEmpty() || shown.value(shown.size() - 1) == text)
+            return;
+        shown << text;
+        if (text == "Page 4 of 12") {
+            const auto* cancel = progressBox()->findChild<QPushButton*>("cancelButton");
+            const QPoint at = cancel->mapToGlobal(cancel->rect().center());
+            runProgram("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()),
+                                   "click", "1"});
+        }
+    });
+    timer.start(5);
+    Importer(view).importPath(fileWith(awkward(".pdf"), pdfOf(12, "595 842", 0, {3})));
+
+    EXPECT_EQ(shown.value(shown.size() - 1), "Page 4 of 12");
+    EXPECT_EQ(lesson().pageCount(), 2);
+    EXPECT_EQ(progressBox(), nullptr);
+    EXPECT_TRUE(pdfRenderers().isEmpty());
 }
 
 TEST_F(ImportTest, WhatCannotBeReadIsReportedAndAddsNothing)
@@ -112,6 +234,48 @@ TEST_F(ImportTest, PictureBecomesAPageAndHtmlAnUndoableObject)
     EXPECT_EQ(view.toolSettings().toolMode(), ToolMode::Select);
     page().history().undo();
     EXPECT_TRUE(page().objects().empty());
+}
+
+TEST_F(ImportTest, ImportAndGalleryDialogsStartAmongTheDocumentsAndShowEveryKindTheyTake)
+{
+    const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    ASSERT_TRUE(documents.mkpath("."));
+    const auto removeDocuments = qScopeGuard([documents] { QDir(documents).removeRecursively(); });
+    for (const char* name :
+         {"a.png", "b.JPG", "c.pptx", "d.doc", "e.xlsx", "f.pdf", "g.html", "notes.txt"})
+        fileWith(documents.filePath(name), "");
+
+    // What the dialog opens in, and how many files it shows there at first.
+    const auto expectDialog = [this](const QString& folder, int files) {
+        dialogs.expect<QFileDialog>([folder, files](QFileDialog& dialog) {
+            EXPECT_EQ(dialog.directory().absolutePath(), folder);
+            const auto* list = dialog.findChild<QListView*>("listView");
+            EXPECT_TRUE(waitFor([&] {
+                return list->model()->rowCount(list->rootIndex()) == files;
+            })) << qPrintable(dialog.windowTitle())
+                << " shows " << list->model()->rowCount(list->rootIndex());
+            dialog.reject();
+        });
+    };
+    expectDialog(documents.absolutePath(), 7);
+    command(ActionId::Import);
+
+    command(ActionId::Select);
+    auto* gallery = new ImageWindowObject;
+    gallery->setRect({200, 200, 400, 300});
+    page().addObject(gallery);
+    expectDialog(documents.absolutePath(), 2);
+    click(view, gallery->buttonRect(0).center());
+    EXPECT_TRUE(dialogs.isDone());
+
+    // Once a file has been taken from a folder, the next question starts there.
+    QImage picture(30, 20, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(folder.filePath("picture.png")));
+    run(ActionId::Import, folder.filePath("picture.png"));
+    fileWith(folder.filePath("slides.pptx"), "");
+    expectDialog(QDir(folder.path()).absolutePath(), 1);
+    command(ActionId::ImportPpt);
 }
 
 TEST_F(ExportTest, PictureShowsTheCurrentPageWithoutHandlesAndKeepsTheSelection)
@@ -152,6 +316,61 @@ TEST_F(ExportTest, PdfHasEveryPageInLessonOrder)
     EXPECT_FALSE(imagesMatch(sheets[9], sheets[8], 40, 400)) << "the ink is missing";
 }
 
+TEST_F(ExportTest, TextOfEveryKindLooksInThePdfAsOnTheBoard)
+{
+    page().background().setBackgroundColor(Qt::white);
+    command(ActionId::Select);
+    auto* table = new TableObject;
+    table->setRect({100, 100, 400, 80});
+    table->finishDrawing();
+    page().addObject(table);
+    const QPointF cell = table->cells().at(0).span.center();
+    for (int twice = 0; twice < 2; ++twice) {
+        click(view, cell);
+        sendMouse(view, QEvent::MouseButtonDblClick, cell);
+        sendMouse(view, QEvent::MouseButtonRelease, cell);
+    }
+    QTest::keyClicks(QApplication::focusWidget(), "Hello 12");
+    click(view, {1000, 900});
+    ASSERT_EQ(table->cells().at(0).text, "Hello 12");
+
+    auto* gallery = new ImageWindowObject;
+    gallery->setRect({700, 100, 300, 200});
+    QImage blank(30, 20, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    for (int count = 0; count < 3; ++count)
+        gallery->addImage(blank);
+    auto* text = new TextObject;
+    text->setRect({100, 400, 500, 100});
+    text->setPlainText("Written words");
+    auto* link = new LinkerObject;
+    link->setRect({100, 600, 500, 60});
+    link->setPlainText("A link label");
+    for (BaseObject* object : std::initializer_list<BaseObject*>{gallery, text, link})
+        page().addObject(object);
+    const QImage board = pictureForExport(page());
+
+    run(ActionId::Export, awkward(".pdf"));
+    const QTemporaryDir out;
+    runProgram("pdftoppm", {"-png", "-singlefile", "-scale-to-x", "1920", "-scale-to-y", "-1",
+                            awkward(".pdf"), out.filePath("page")});
+    const QImage sheet(out.filePath("page.png"));
+    ASSERT_EQ(sheet.width(), 1920);
+    EXPECT_LT(sheet.height(), 1920) << "a landscape board goes onto a landscape sheet";
+
+    const std::pair<const char*, QRect> parts[] = {
+        {"table", table->cells().at(0).span.adjusted(3, 3, -3, -3)},
+        {"gallery", gallery->buttonRect(0).united(gallery->buttonRect(2)).toRect()},
+        {"text", text->rect().toRect()},
+        {"link", link->rect().toRect()},
+    };
+    for (const auto& [name, area] : parts) {
+        const double onBoard = inkIn(board, area);
+        ASSERT_GT(onBoard, 0) << name;
+        EXPECT_NEAR(inkIn(sheet, area) / onBoard, 1, 0.2) << name;
+    }
+}
+
 TEST_F(ExportTest, PrintsTheCurrentPageAlone)
 {
     makeColoredPages(3);
@@ -165,6 +384,7 @@ TEST_F(ExportTest, PrintsTheCurrentPageAlone)
     const QList<QImage> sheets = pagesOfPdf(awkward(".pdf"));
     ASSERT_EQ(sheets.size(), 1);
     EXPECT_TRUE(showsPage(sheets[0], 1));
+    EXPECT_GT(sheets[0].width(), sheets[0].height());
 }
 
 TEST_F(ExportTest, UnwritableTargetAndUnknownSuffixAreReported)
