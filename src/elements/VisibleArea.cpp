@@ -92,3 +92,16 @@ void VisibleArea::draw(QPainter& painter, const QRectF& rect, const QImage& imag
     painter.drawImage(target, image);
     painter.restore();
 }
+
+void VisibleArea::drawAt(QPainter& painter, const QRectF& rect, const QPointF& origin,
+                         const QImage& image) const
+{
+    if (m_path.isEmpty() || isUncut(m_path, rect)) {
+        painter.drawImage(origin, image);
+        return;
+    }
+    painter.save();
+    painter.setClipPath(m_path, Qt::IntersectClip);
+    painter.drawImage(origin, image);
+    painter.restore();
+}

@@ -169,13 +169,14 @@ QRectF PageScene::contentRect() const
     return sceneRect().united(unitedSceneRect(objects()));
 }
 
-QPixmap PageScene::renderThumbnail(const QSize& size)
+QPixmap PageScene::renderThumbnail(const QSize& size, qreal pixelRatio)
 {
-    QPixmap thumbnail(size);
+    QPixmap thumbnail((QSizeF(size) * pixelRatio).toSize());
+    thumbnail.setDevicePixelRatio(pixelRatio);
     thumbnail.fill(Qt::white);
     QPainter painter(&thumbnail);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    render(&painter, thumbnail.rect(), contentRect(), Qt::IgnoreAspectRatio);
+    render(&painter, QRectF(QPointF(), size), contentRect(), Qt::IgnoreAspectRatio);
     if (views().isEmpty())
         releaseDecoded();
     return thumbnail;

@@ -84,7 +84,8 @@ public:
 
     /// The page and every object on it or beside it.
     QRectF contentRect() const;
-    QPixmap renderThumbnail(const QSize& size);
+    /// A picture of `size` points, made for a screen of `pixelRatio` pixels to a point.
+    QPixmap renderThumbnail(const QSize& size, qreal pixelRatio = 1);
 
     /// Brings a replay or an animation to its end at once. Whoever saves, exports or sends the
     /// page calls this first.

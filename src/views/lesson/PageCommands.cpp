@@ -1,5 +1,6 @@
 #include "views/lesson/PageCommands.h"
 
+#include "foundation/Desktop.h"
 #include "foundation/widgets/MessageBoxes.h"
 #include "platform/DesktopPicture.h"
 #include "views/GraphicsView.h"
@@ -47,5 +48,5 @@ void PageCommands::newScreenPage()
     if (desktop.isNull())
         showNotice(desktop.notice());
     else
-        m_view.lesson().newPicturePage(desktop.picture);
+        m_view.lesson().newPicturePage(atInterfaceSize(desktop.picture));
 }

@@ -130,5 +130,5 @@ void PPT_GraphicsView::reshapeWindow()
 void PPT_GraphicsView::drawBackground(QPainter* painter, const QRectF& exposed)
 {
     const QRect area = exposed.toAlignedRect();
-    painter->drawPixmap(area, m_backdrop.picture(), area);
+    painter->drawPixmap(area, m_backdrop.picture(), pixelsOf(m_backdrop.picture(), area));
 }

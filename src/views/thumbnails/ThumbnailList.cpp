@@ -147,7 +147,7 @@ void ThumbnailList::drawNext()
 
     QElapsedTimer clock;
     clock.start();
-    QPixmap thumbnail = item->page->renderThumbnail(iconSize());
+    QPixmap thumbnail = item->page->renderThumbnail(iconSize(), devicePixelRatioF());
     if (m_decorate)
         m_decorate(thumbnail);
     item->restMs =
