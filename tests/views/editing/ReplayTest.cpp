@@ -154,6 +154,59 @@ TEST_F(ReplayTest, UndoneAndRedoneGesturesAreLoggedSoThatTheLogLeadsToThePage)
     EXPECT_EQ(loggedNames().count("MoveAnglePointCommand"), 6);
 }
 
+/// Strokes erased as a group, and what became of the group before the lesson was saved.
+class ErasedGroupTest : public ReplayTest, public testing::WithParamInterface<int>
+{
+public:
+    enum Ending { BrokenApart, MovedAndBrokenApart, GroupedAnew };
+
+protected:
+    QImage look()
+    {
+        page().clearSelection();
+        return rendered(page());
+    }
+};
+
+TEST_P(ErasedGroupTest, AfterReopeningTheLogAloneErasesItsParts)
+{
+    command(ActionId::Pencil);
+    draw({100, 100}, {500, 120});
+    draw({100, 200}, {500, 220});
+    const ObjectList strokes = page().objects();
+    select(strokes);
+    command(ActionId::Combine);
+    BaseObject* group = page().objects().first();
+    command(ActionId::PointEraser);
+    draw({300, 60}, {300, 260});
+    if (GetParam() == MovedAndBrokenApart) {
+        for (bool last : {false, true})
+            page().gesture().moveObjects({group}, 40, 70, last);
+    }
+    select({group});
+    command(ActionId::BreakCombine);
+    if (GetParam() == GroupedAnew) {
+        select(strokes);
+        command(ActionId::Combine);
+    }
+
+    const QImage stored = look();
+    ASSERT_TRUE(view.document().saveTo(folder.filePath("group.iwb")));
+    ASSERT_TRUE(view.document().openPath(folder.filePath("group.iwb")));
+    command(ActionId::ReplayPlay);
+    command(ActionId::ReplayPause);
+    for (const CommandPtr& command : recorder().commands())
+        command->redo();
+    EXPECT_TRUE(imagesMatch(look(), stored, 24, 40));
+    command(ActionId::ReplayStop);
+    EXPECT_TRUE(imagesMatch(look(), stored));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ErasedGroupTest,
+                         testing::Values(ErasedGroupTest::BrokenApart,
+                                         ErasedGroupTest::MovedAndBrokenApart,
+                                         ErasedGroupTest::GroupedAnew));
+
 class AnimationTest : public EditingFixture
 {
 protected:
