@@ -158,7 +158,7 @@ TEST_F(ReplayTest, UndoneAndRedoneGesturesAreLoggedSoThatTheLogLeadsToThePage)
 class ErasedGroupTest : public ReplayTest, public testing::WithParamInterface<int>
 {
 public:
-    enum Ending { BrokenApart, MovedAndBrokenApart, GroupedAnew };
+    enum Ending { BrokenApart, MovedAndBrokenApart, GroupedAnew, InnerGroupBrokenApartToo };
 
 protected:
     QImage look()
@@ -177,14 +177,28 @@ TEST_P(ErasedGroupTest, AfterReopeningTheLogAloneErasesItsParts)
     select(strokes);
     command(ActionId::Combine);
     BaseObject* group = page().objects().first();
+    BaseObject* inner = nullptr;
+    if (GetParam() == InnerGroupBrokenApartToo) {
+        // The eraser passes the square on through the inner group, and to a picture as well.
+        page().editor().addImage(QPixmap(":/UI/Icon/appIcon.png"), {{260, 130}, QSizeF(90, 70)});
+        select(page().objects());
+        command(ActionId::Combine);
+        inner = std::exchange(group, page().objects().first());
+    }
     command(ActionId::PointEraser);
     draw({300, 60}, {300, 260});
-    if (GetParam() == MovedAndBrokenApart) {
+    if (GetParam() == MovedAndBrokenApart || GetParam() == InnerGroupBrokenApartToo) {
         for (bool last : {false, true})
             page().gesture().moveObjects({group}, 40, 70, last);
     }
     select({group});
     command(ActionId::BreakCombine);
+    if (inner) {
+        for (bool last : {false, true})
+            page().gesture().moveObjects({inner}, -30, 20, last);
+        select({inner});
+        command(ActionId::BreakCombine);
+    }
     if (GetParam() == GroupedAnew) {
         select(strokes);
         command(ActionId::Combine);
@@ -205,7 +219,8 @@ TEST_P(ErasedGroupTest, AfterReopeningTheLogAloneErasesItsParts)
 INSTANTIATE_TEST_SUITE_P(, ErasedGroupTest,
                          testing::Values(ErasedGroupTest::BrokenApart,
                                          ErasedGroupTest::MovedAndBrokenApart,
-                                         ErasedGroupTest::GroupedAnew));
+                                         ErasedGroupTest::GroupedAnew,
+                                         ErasedGroupTest::InnerGroupBrokenApartToo));
 
 class AnimationTest : public EditingFixture
 {
