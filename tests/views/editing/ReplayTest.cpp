@@ -222,6 +222,32 @@ INSTANTIATE_TEST_SUITE_P(, ErasedGroupTest,
                                          ErasedGroupTest::GroupedAnew,
                                          ErasedGroupTest::InnerGroupBrokenApartToo));
 
+TEST_F(ReplayTest, AfterReopeningATurnedPictureIsErasedAgainWhereItWasErased)
+{
+    page().editor().addImage(QPixmap(":/UI/Icon/appIcon.png"), {{200, 200}, QSizeF(90, 70)});
+    BaseObject* image = page().objects().last();
+    select({image});
+    const QPointF turn = image->mapToScene(image->rotateHandleRect(20).center());
+    draw(turn, turn + QPointF(25, 8));
+    command(ActionId::PictureEraser);
+    draw({230, 150}, {230, 320});
+    // Undoing the scale leaves the picture a hair beside where the eraser cut it.
+    select({image});
+    const QPointF grip = image->mapToScene(image->scaleHandleRect(20).center());
+    draw(grip, grip + QPointF(30, 20));
+    page().clearSelection();
+    const QImage stored = rendered(page());
+
+    ASSERT_TRUE(view.document().saveTo(folder.filePath("picture.iwb")));
+    ASSERT_TRUE(view.document().openPath(folder.filePath("picture.iwb")));
+    command(ActionId::ReplayPlay);
+    command(ActionId::ReplayPause);
+    for (const CommandPtr& command : recorder().commands())
+        command->redo();
+    page().clearSelection();
+    EXPECT_TRUE(imagesMatch(rendered(page()), stored, 24, 40));
+}
+
 class AnimationTest : public EditingFixture
 {
 protected:
