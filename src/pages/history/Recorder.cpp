@@ -25,8 +25,20 @@ void Recorder::addCommand(CommandPtr command)
 
 void Recorder::write(RecordWriter& out) const
 {
-    out << int(m_commands.size());
+    const ObjectList objects = m_page.objects();
+    const KeptObjects kept(objects.begin(), objects.end());
+    std::vector<const Command*> stored;
+    std::vector<CommandPtr> standIns;
     for (const CommandPtr& command : m_commands) {
+        if (auto instead = command->storedAs(kept)) {
+            for (CommandPtr& standIn : *instead)
+                stored.push_back(standIns.emplace_back(std::move(standIn)).get());
+        } else {
+            stored.push_back(command.get());
+        }
+    }
+    out << int(stored.size());
+    for (const Command* command : stored) {
         out << command->name();
         command->write(out);
     }
