@@ -173,7 +173,8 @@ TEST_F(ToolsOnPageTest, AbsurdRecordsGiveToolsThatCanStillBePainted)
             rendered(page());
         }
     }
-    RecordReader unknown(record(107, {}, {}));
+    // Far beyond the last type, so that a new tool doesn't make it known.
+    RecordReader unknown(record(int(ToolType::Base) + 1000, {}, {}));
     EXPECT_FALSE(readTool(unknown));
 }
 
