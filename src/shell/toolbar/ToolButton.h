@@ -15,16 +15,17 @@ struct CommandButton
     ActionId id = ActionId::None;
 };
 
-/// One row of buttons of a panel, left to right: a whole table, or one made up at run time.
+/// One row of buttons of a panel, left to right: a whole table, or one made up at run time. It
+/// only points at them, so that a list of rows can be written in braces.
 class ButtonRow
 {
 public:
     template <size_t Count>
-    constexpr ButtonRow(const CommandButton (&entries)[Count]) // NOLINT: converts a table
+    constexpr ButtonRow(const CommandButton (&entries)[Count])
         : m_begin(entries), m_end(entries + Count)
     {
     }
-    ButtonRow(const std::vector<CommandButton>& entries) // NOLINT: lives as long as the call
+    ButtonRow(const std::vector<CommandButton>& entries)
         : m_begin(entries.data()), m_end(entries.data() + entries.size())
     {
     }
