@@ -1,5 +1,6 @@
 #include "shell/toolbar/MainToolbar.h"
 
+#include "pages/tools/ToolFactory.h"
 #include "shell/toolbar/SelectionFrame.h"
 #include "support/DialogScript.h"
 #include "support/FileContents.h"
@@ -80,6 +81,13 @@ std::vector<Click> everyPlainClick()
         clicks.push_back({button, "action " + describe(id), true});
     for (const auto& [button, id] : kOtherCommands)
         clicks.push_back({button, "action " + describe(id)});
+    // The list above pins the numbers of today's tools; a tool that came later has its button too.
+    for (const ToolKind& kind : toolKinds()) {
+        const QString button = QString(kind.name).remove("toolButton_");
+        if (std::none_of(clicks.begin(), clicks.end(),
+                         [&button](const Click& click) { return click.button == button; }))
+            clicks.push_back({button, "action " + describe(kind.id), true});
+    }
 
     const auto numbers = [&](const QString& prefix, const QList<int>& values,
                              const QString& sends) {

@@ -7,15 +7,15 @@
 
 namespace {
 constexpr CommandButton kKinds[] = {
-    {"toolButton_pen1", "铅笔", "106.png", ActionId::Pencil, 0, 0},
-    {"toolButton_pen2", "荧光笔", "101.png", ActionId::Highlighter, 0, 1},
-    {"toolButton_pen3", "软笔", "107.png", ActionId::SoftPen, 0, 2},
-    {"toolButton_pen4", "纹理笔", "108.png", ActionId::TexturePen, 0, 3},
-    {"toolButton_pen5", "排笔", "102.png", ActionId::BorderPen, 0, 4},
-    {"toolButton_pen6", "智能笔", "103.png", ActionId::IntelligentPen, 0, 5},
-    {"toolButton_pen7", "对象笔", "105.png", ActionId::ObjectPen, 0, 6},
-    {"toolButton_pen8", "双笔", "104.png", ActionId::TwoPens, 0, 7},
-    {"toolButton_pen9", "毛笔", "brush_pen.png", ActionId::BrushPen, 0, 8},
+    {"toolButton_pen1", "铅笔", "106.png", ActionId::Pencil},
+    {"toolButton_pen2", "荧光笔", "101.png", ActionId::Highlighter},
+    {"toolButton_pen3", "软笔", "107.png", ActionId::SoftPen},
+    {"toolButton_pen4", "纹理笔", "108.png", ActionId::TexturePen},
+    {"toolButton_pen5", "排笔", "102.png", ActionId::BorderPen},
+    {"toolButton_pen6", "智能笔", "103.png", ActionId::IntelligentPen},
+    {"toolButton_pen7", "对象笔", "105.png", ActionId::ObjectPen},
+    {"toolButton_pen8", "双笔", "104.png", ActionId::TwoPens},
+    {"toolButton_pen9", "毛笔", "brush_pen.png", ActionId::BrushPen},
 };
 
 // The number in a button's name, and that in its picture's.
@@ -38,7 +38,7 @@ InkPage inkPageOf(ActionId pen)
 PenPanel::PenPanel(MainToolbar& toolbar)
     : ValuePanel(toolbar, "label_pen", {591, 551}), m_inks(new QStackedWidget(this))
 {
-    addKinds(" 类型", {std::begin(kKinds), std::end(kKinds)},
+    addKinds(" 类型", {kKinds},
              [this](ActionId pen) { m_inks->setCurrentIndex(int(inkPageOf(pen))); });
     addInks();
     addWidths("toolButton_penwidth", {1, 2, 3, 5, 7, 9, 11, 13, 15, 20},

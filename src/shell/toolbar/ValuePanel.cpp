@@ -46,19 +46,17 @@ ValuePanel::Row ValuePanel::addRow(const char* header)
     return row;
 }
 
-void ValuePanel::addKinds(const char* header, const std::vector<CommandButton>& kinds,
+void ValuePanel::addKinds(const char* header, std::initializer_list<ButtonRow> rows,
                           const std::function<void(ActionId)>& onKind)
 {
-    QGridLayout* grid = addGrid(header);
     auto* frame = new SelectionFrame(this, 0);
-    for (const CommandButton& kind : kinds) {
-        ToolButton* button = addToGrid(grid, kind);
+    addGrid(header, rows, [this, frame, onKind](ToolButton* button, const CommandButton& kind) {
         frame->addButton(button);
         connect(button, &QToolButton::clicked, this, [this, onKind, id = kind.id] {
             onKind(id);
             emit m_toolbar.actionClicked(id);
         });
-    }
+    });
 }
 
 void ValuePanel::fillWithColors(const Row& row, const QString& prefix,

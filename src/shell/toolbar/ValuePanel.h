@@ -30,7 +30,7 @@ protected:
     Row addRow(const char* header);
 
     /// `onKind` runs before the kind's command is sent.
-    void addKinds(const char* header, const std::vector<CommandButton>& kinds,
+    void addKinds(const char* header, std::initializer_list<ButtonRow> rows,
                   const std::function<void(ActionId)>& onKind);
 
     // A button's name is `prefix` and its number.

@@ -12,9 +12,6 @@ using testing::SizeIs;
 
 namespace {
 
-constexpr ActionId kPlacers[] = {ActionId::Ruler,     ActionId::Triangles, ActionId::Protractor,
-                                 ActionId::Compasses, ActionId::Curtain,   ActionId::SearchLight};
-
 using ToolsOnPageTest = ToolFixture;
 
 /// A tool's record, written with Qt alone.
@@ -60,11 +57,14 @@ bool paintsWithinBounds(BaseTool& tool)
 TEST_F(ToolsOnPageTest, EachPageTakesOneToolOfEachKind)
 {
     for (int pages = 0; pages < 2; ++pages) {
-        for (ActionId id : kPlacers) {
-            command(id);
-            command(id);
+        for (const ToolKind& kind : toolKinds()) {
+            command(kind.id);
+            command(kind.id);
+            const BaseTool* tool = page().tools().find(kind.type);
+            ASSERT_TRUE(tool) << kind.name;
+            EXPECT_EQ(tool->metaObject(), kind.create()->metaObject()) << kind.name;
         }
-        EXPECT_THAT(page().tools().tools(), SizeIs(6));
+        EXPECT_THAT(page().tools().tools(), SizeIs(toolKinds().size()));
         EXPECT_EQ(page().toolMode(), ToolMode::Pencil);
         command(ActionId::NewWhitePage);
     }
@@ -110,6 +110,11 @@ TEST_F(ToolsOnPageTest, NothingIsPaintedOutsideTheBoundsEvenInMidDrag)
         {ActionId::Curtain, {1900, 540}, {900, 540}},  //
         {ActionId::SearchLight, {960, 540}, {10, 10}}, // the opening over the edge
     };
+    for (const ToolKind& kind : toolKinds()) {
+        EXPECT_TRUE(std::any_of(std::begin(drags), std::end(drags),
+                                [&kind](const auto& drag) { return drag.tool == kind.id; }))
+            << kind.name << " is never dragged here";
+    }
     for (const auto& [id, from, to] : drags) {
         command(ActionId::NewWhitePage);
         auto& tool = place(id);
@@ -168,7 +173,8 @@ TEST_F(ToolsOnPageTest, AbsurdRecordsGiveToolsThatCanStillBePainted)
             rendered(page());
         }
     }
-    RecordReader unknown(record(107, {}, {}));
+    // Far beyond the last type, so that a new tool doesn't make it known.
+    RecordReader unknown(record(int(ToolType::Base) + 1000, {}, {}));
     EXPECT_FALSE(readTool(unknown));
 }
 
