@@ -16,7 +16,7 @@ void PageEditor::pushAddObject(std::unique_ptr<BaseObject> object, bool emitUpda
 {
     m_page.history().push(std::make_unique<UndoAddObject>(m_page, ObjectList{object.release()}));
     if (emitUpdate)
-        emit m_page.updatePage(&m_page);
+        m_page.markChanged(PageChange::Drawn);
 }
 
 void PageEditor::pushAddObjects(std::vector<std::unique_ptr<BaseObject>> objects)
@@ -108,7 +108,7 @@ void PageEditor::scaleAllObjects(double factor)
     const QPointF centre = m_page.sceneRect().center();
     for (BaseObject* object : settledObjects())
         object->scaleAtPoint(object->mapFromScene(centre), factor, factor);
-    emit m_page.edited();
+    m_page.markChanged(PageChange::Kept);
 }
 
 void PageEditor::zoom(double factor)

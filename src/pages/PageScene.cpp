@@ -34,16 +34,16 @@ PageScene::PageScene(QObject* parent)
     // Qt would settle on the depth that suits the first few strokes. This one makes the index's
     // cells about as large as a letter.
     setBspTreeDepth(10);
+    qRegisterMetaType<PageChanges>();
 
     connect(m_background.get(), &PageBackground::lookChanged, this, [this] {
         for (QGraphicsView* view : views())
             view->resetCachedContent();
         update();
+        markChanged(PageChange::Backdrop);
     });
-    connect(m_background.get(), &PageBackground::contentChanged, this, [this] {
-        emit edited();
-        emit updatePage(this);
-    });
+    connect(m_background.get(), &PageBackground::contentChanged, this,
+            [this] { markChanged(PageChange::Kept | PageChange::Drawn); });
 }
 
 PageScene::~PageScene()
@@ -203,6 +203,11 @@ void PageScene::releaseDecoded() const
     m_tools->releaseDecoded();
     for (const BaseObject* object : objects())
         object->releaseDecoded();
+}
+
+void PageScene::markChanged(PageChanges what)
+{
+    emit pageChanged(this, what);
 }
 
 bool PageScene::event(QEvent* event)

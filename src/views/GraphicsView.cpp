@@ -182,7 +182,6 @@ void GraphicsView::updateToolReach(PageScene* page) const
 void GraphicsView::connectPage(PageScene* page)
 {
     updateToolReach(page);
-    connect(page, &PageScene::updatePage, this, &GraphicsView::pageUpdated);
     connect(page, &PageScene::blackScreen, this, &GraphicsView::blackScreen);
     connect(&page->history(), &PageHistory::canUndoChanged, this, &GraphicsView::announceUndoState);
     connect(&page->history(), &PageHistory::canRedoChanged, this, &GraphicsView::announceUndoState);

@@ -78,10 +78,8 @@ void AnimateNode::timeout()
     if (m_step < stepCount())
         return;
     m_timer.stop();
-    if (!m_gesture.commit()) {
-        emit m_page.edited();
-        emit m_page.updatePage(&m_page);
-    }
+    if (!m_gesture.commit())
+        m_page.markChanged(PageChange::Kept | PageChange::Drawn);
 }
 
 void AnimateNode::takeStep()

@@ -9,7 +9,8 @@ PageHistory::PageHistory(PageScene& page) : m_page(page)
 {
     connect(&m_stack, &QUndoStack::canUndoChanged, this, &PageHistory::canUndoChanged);
     connect(&m_stack, &QUndoStack::canRedoChanged, this, &PageHistory::canRedoChanged);
-    connect(&m_stack, &QUndoStack::indexChanged, &page, &PageScene::edited);
+    connect(&m_stack, &QUndoStack::indexChanged, this,
+            [&page] { page.markChanged(PageChange::Kept); });
 }
 
 PageHistory::~PageHistory()
@@ -63,8 +64,7 @@ void PageHistory::pushAndAnnounce(std::unique_ptr<UndoCmd> entry)
 
 void PageHistory::announce()
 {
-    emit m_page.updatePage(&m_page);
-    emit m_page.sendUpdatePage(&m_page);
+    m_page.markChanged(PageChange::Drawn | PageChange::Sent);
 }
 
 void PageHistory::recordCmd(const CommandPtr& cmd)

@@ -51,7 +51,6 @@ void ShapeTool::finish()
         return;
     if (auto* table = qobject_cast<TableObject*>(shape))
         table->finishDrawing();
-    emit m_page.edited();
-    emit m_page.updatePage(&m_page);
+    m_page.markChanged(PageChange::Kept | PageChange::Drawn);
     emit m_page.sendUpdateObject(shape);
 }
