@@ -56,7 +56,7 @@ void ValuePanel::addKinds(const char* header, const std::vector<CommandButton>& 
         frame->addButton(button);
         connect(button, &QToolButton::clicked, this, [this, onKind, id = kind.id] {
             onKind(id);
-            emit m_toolbar.actionClicked(id);
+            emit actionClicked(id);
         });
     }
 }
@@ -103,7 +103,7 @@ void ValuePanel::addLineStyles(const QString& prefix, std::initializer_list<Acti
     for (const ActionId style : styles) {
         ++number;
         row.add(ToolButton::tile(numbered(prefix, number), numbered("line_stype", number) + ".png"),
-                [this, style] { emit m_toolbar.actionClicked(style); });
+                [this, style] { emit actionClicked(style); });
     }
 }
 
