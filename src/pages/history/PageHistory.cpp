@@ -3,7 +3,6 @@
 #include "pages/PageScene.h"
 #include "pages/history/Recorder.h"
 #include "pages/history/UndoCmd.h"
-#include "pages/input/PageInput.h"
 
 PageHistory::PageHistory(PageScene& page) : m_page(page)
 {
@@ -30,7 +29,7 @@ void PageHistory::redo()
 
 void PageHistory::step(void (QUndoStack::*direction)())
 {
-    m_page.input().finish();
+    emit aboutToStep();
     m_page.finishPlayback();
     (m_stack.*direction)();
     announce();

@@ -16,9 +16,9 @@ Pointer pointerOf(const QGraphicsSceneMouseEvent* event)
 }
 } // namespace
 
-PageInput::PageInput(PageScene& page)
-    : m_page(page), m_pen(page), m_shape(page), m_eraser(page), m_select(page), m_pan(page),
-      m_touch(page, m_pen, m_eraser)
+PageInput::PageInput(PageScene& page, PageEditor& editor, PageHistory& history)
+    : m_page(page), m_pen(page, editor, history), m_shape(page, editor), m_eraser(page, editor),
+      m_select(page), m_pan(page, editor), m_touch(page, *this, editor, m_pen, m_eraser)
 {
 }
 

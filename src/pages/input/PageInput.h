@@ -15,7 +15,7 @@ class QGraphicsSceneMouseEvent;
 class PageInput
 {
 public:
-    explicit PageInput(PageScene& page);
+    PageInput(PageScene& page, PageEditor& editor, PageHistory& history);
 
     // False leaves the event to the scene's items.
     bool mousePress(QGraphicsSceneMouseEvent* event);
