@@ -44,6 +44,9 @@ PageScene::PageScene(QObject* parent)
     };
     connect(m_history.get(), &PageHistory::aboutToStep, this, finishInput);
     connect(m_recorder.get(), &Recorder::aboutToRewind, this, finishInput);
+    connect(m_input.get(), &PageInput::menuWanted, this, &PageScene::popMenu);
+    connect(m_input.get(), &PageInput::fingersMoved, this, &PageScene::fingersMoved);
+    connect(m_input.get(), &PageInput::selectionMade, this, &PageScene::resetActionEnable);
     connect(m_background.get(), &PageBackground::lookChanged, this, [this] {
         for (QGraphicsView* view : views())
             view->resetCachedContent();

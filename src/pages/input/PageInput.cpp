@@ -20,6 +20,8 @@ PageInput::PageInput(PageScene& page, PageEditor& editor, PageHistory& history)
     : m_page(page), m_pen(page, editor, history), m_shape(page, editor), m_eraser(page, editor),
       m_select(page), m_pan(page, editor), m_touch(page, *this, editor, m_pen, m_eraser)
 {
+    connect(&m_touch, &TouchInput::fingersMoved, this, &PageInput::fingersMoved);
+    connect(&m_select, &SelectTool::selectionMade, this, &PageInput::selectionMade);
 }
 
 InputTool* PageInput::toolOfMode()
@@ -95,8 +97,7 @@ void PageInput::askForMenu(const QGraphicsSceneMouseEvent& release)
         return;
     finish(); // the menu would take a held button's release
     QGraphicsItem* item = m_page.itemAt(release.scenePos(), QTransform());
-    emit m_page.popMenu(item ? m_page.objectOf(item->topLevelItem()) : nullptr,
-                        release.screenPos());
+    emit menuWanted(item ? m_page.objectOf(item->topLevelItem()) : nullptr, release.screenPos());
 }
 
 void PageInput::finish()

@@ -149,7 +149,7 @@ void TouchInput::movePointers(const TouchPoints& points)
 
 void TouchInput::moveObjects(const TouchPoints& points)
 {
-    emit m_page.fingersMoved(points);
+    emit fingersMoved(points);
     for (BaseObject* object : m_page.objects())
         object->touchGesture(points);
 }

@@ -11,6 +11,8 @@ class PenTool;
 /// Decides what the fingers on a page are doing, from the first that lands to the last that lifts.
 class TouchInput : public QObject
 {
+    Q_OBJECT
+
 public:
     TouchInput(PageScene& page, PageInput& input, PageEditor& editor, PenTool& pen,
                EraserTool& eraser);
@@ -23,6 +25,10 @@ public:
 
     /// The mouse waits while fingers are at work, but not for fingers that have fallen silent.
     bool keepsMouseOut();
+
+signals:
+    /// Two or more fingers on objects; none when they have gone.
+    void fingersMoved(const QList<QTouchEvent::TouchPoint>& points);
 
 private:
     enum class Role {
