@@ -47,6 +47,7 @@ PageScene::PageScene(QObject* parent)
     connect(m_input.get(), &PageInput::menuWanted, this, &PageScene::popMenu);
     connect(m_input.get(), &PageInput::fingersMoved, this, &PageScene::fingersMoved);
     connect(m_input.get(), &PageInput::selectionMade, this, &PageScene::resetActionEnable);
+    connect(m_input.get(), &PageInput::shapeFinished, this, &PageScene::sendUpdateObject);
     connect(m_background.get(), &PageBackground::lookChanged, this, [this] {
         for (QGraphicsView* view : views())
             view->resetCachedContent();

@@ -3,9 +3,9 @@
 #include "pages/ToolMode.h"
 #include "pages/input/InputTool.h"
 
-/// The erasers, and the palm.
 class PageEditor;
 
+/// The erasers, and the palm.
 class EraserTool : public InputTool
 {
 public:

@@ -22,6 +22,7 @@ PageInput::PageInput(PageScene& page, PageEditor& editor, PageHistory& history)
 {
     connect(&m_touch, &TouchInput::fingersMoved, this, &PageInput::fingersMoved);
     connect(&m_select, &SelectTool::selectionMade, this, &PageInput::selectionMade);
+    connect(&m_shape, &ShapeTool::shapeFinished, this, &PageInput::shapeFinished);
 }
 
 InputTool* PageInput::toolOfMode()

@@ -48,6 +48,7 @@ signals:
     void fingersMoved(const QList<QTouchEvent::TouchPoint>& points);
     /// The rubber band has chosen what it holds.
     void selectionMade();
+    void shapeFinished(BaseObject* shape);
 
 private:
     InputTool* toolOfMode();

@@ -2,9 +2,9 @@
 
 #include "pages/input/InputTool.h"
 
-/// The free-move mode: a drag takes every object of the page along.
 class PageEditor;
 
+/// The free-move mode: a drag takes every object of the page along.
 class PanTool : public InputTool
 {
 public:

@@ -51,5 +51,5 @@ void ShapeTool::finish()
     if (auto* table = qobject_cast<TableObject*>(shape))
         table->finishDrawing();
     m_page.markChanged(PageChange::Kept | PageChange::Drawn);
-    emit m_page.sendUpdateObject(shape);
+    emit shapeFinished(shape);
 }

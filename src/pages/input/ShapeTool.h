@@ -2,13 +2,16 @@
 
 #include "pages/input/InputTool.h"
 
-class BaseObject;
+#include <QObject>
 
-/// Drags out a figure, a line or a table. It is on the page, and under undo, from the press on.
+class BaseObject;
 class PageEditor;
 
-class ShapeTool : public InputTool
+/// Drags out a figure, a line or a table. It is on the page, and under undo, from the press on.
+class ShapeTool : public QObject, public InputTool
 {
+    Q_OBJECT
+
 public:
     ShapeTool(PageScene& page, PageEditor& editor) : m_page(page), m_editor(editor) {}
 
@@ -16,6 +19,10 @@ public:
     void move(const Pointer& pointer) override;
     void release(const Pointer& pointer) override;
     void finish() override;
+
+signals:
+    /// The shape has its final size and place.
+    void shapeFinished(BaseObject* shape);
 
 private:
     PageScene& m_page;

@@ -5,10 +5,10 @@
 
 #include <vector>
 
-/// A stroke from the pen's press until it joins the page.
 class PageEditor;
 class PageHistory;
 
+/// A stroke from the pen's press until it joins the page.
 struct LiveStroke
 {
     std::unique_ptr<CurveObject> stroke;
