@@ -4,7 +4,6 @@
 #include "foundation/records/RecordWriter.h"
 #include "pages/PageScene.h"
 #include "pages/history/CommandFactory.h"
-#include "pages/input/PageInput.h"
 
 namespace {
 constexpr int kTickMs = 5;
@@ -61,7 +60,7 @@ void Recorder::read(RecordReader& in)
 
 bool Recorder::rewind()
 {
-    m_page.input().finish();
+    emit aboutToRewind();
     m_page.finishPlayback();
     if (m_commands.empty())
         return false;

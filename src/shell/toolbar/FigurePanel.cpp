@@ -37,19 +37,19 @@ FigurePanel::FigurePanel(MainToolbar& toolbar) : ValuePanel(toolbar, "label_figu
     fillWithColors(
         addRow(" 颜色"), "toolButton_figure_color", {kPlum, kViolet},
         [this](const QColor& color) {
-            emit m_toolbar.changeFigureColor(color);
-            emit m_toolbar.changeLineColor(color);
+            emit changeFigureColor(color);
+            emit changeLineColor(color);
         },
-        [this](const QColor& color) { emit m_toolbar.changeFigureColor(color); });
+        [this](const QColor& color) { emit changeFigureColor(color); });
     addWidths("toolButton_figure_width", {1, 2, 3, 5, 9, 15, 20, 30}, [this](int width) {
-        emit m_toolbar.changeFigureWidth(width);
-        emit m_toolbar.changeLineWidth(width);
+        emit changeFigureWidth(width);
+        emit changeLineWidth(width);
     });
     addLineStyles("toolButton_figure_style",
                   {ActionId::FigureSolid, ActionId::FigureDash, ActionId::FigureDot,
                    ActionId::FigureDashDot, ActionId::FigureDashDotDot});
     addTransparencies("toolButton_figure_trans", [this](int percent) {
-        emit m_toolbar.changeFigureTrans(percent);
-        emit m_toolbar.changeLineTrans(percent);
+        emit changeFigureTrans(percent);
+        emit changeLineTrans(percent);
     });
 }

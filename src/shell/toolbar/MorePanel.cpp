@@ -107,11 +107,11 @@ void MorePanel::addBackgrounds()
         const QColor color(kPageColors[column]);
         addBackground(grid, kColorRow, column,
                       ToolButton::swatch("toolButton_page_color" + number, color),
-                      [this, color] { emit m_toolbar.changePageColor(color); });
+                      [this, color] { emit changePageColor(color); });
         addBackground(grid, kPictureRow, column,
                       ToolButton::tile("toolButton_page_img" + number, 'B' + number + ".png"),
                       [this, path = ToolButton::picturePath("bb" + number + ".png")] {
-                          emit m_toolbar.changePageImage(path);
+                          emit changePageImage(path);
                       });
     }
     addBackground(grid, kColorRow, kBackgroundCount,
@@ -134,7 +134,7 @@ void MorePanel::addBackground(QGridLayout* grid, int row, int column, ToolButton
 void MorePanel::choosePageColor()
 {
     if (const auto color = askColor(window()))
-        emit m_toolbar.changePageColor(*color);
+        emit changePageColor(*color);
 }
 
 void MorePanel::choosePagePicture()
@@ -148,5 +148,5 @@ void MorePanel::choosePagePicture()
     if (picture.isNull())
         showError("Can not read the picture " + path);
     else
-        emit m_toolbar.changePageImage(picture);
+        emit changePageImage(picture);
 }

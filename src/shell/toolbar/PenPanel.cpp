@@ -42,30 +42,30 @@ PenPanel::PenPanel(MainToolbar& toolbar)
              [this](ActionId pen) { m_inks->setCurrentIndex(int(inkPageOf(pen))); });
     addInks();
     addWidths("toolButton_penwidth", {1, 2, 3, 5, 7, 9, 11, 13, 15, 20},
-              [this](int width) { emit m_toolbar.changePenWidth(width); });
+              [this](int width) { emit changePenWidth(width); });
     addLineStyles("toolButton_pen_style", {ActionId::PenSolid, ActionId::PenDash, ActionId::PenDot,
                                            ActionId::PenDashDot, ActionId::PenDashDotDot});
     addTransparencies("toolButton_pen_trans",
-                      [this](int percent) { emit m_toolbar.changePenTrans(percent); });
+                      [this](int percent) { emit changePenTrans(percent); });
 }
 
 void PenPanel::addInks()
 {
     const Row colors = makeRow();
-    const auto sendColor = [this](const QColor& color) { emit m_toolbar.changePenColor(color); };
+    const auto sendColor = [this](const QColor& color) { emit changePenColor(color); };
     fillWithColors(colors, "toolButton_pencolor", {kViolet, kPlum}, sendColor, sendColor);
 
     const Row stamps = makeRow();
     for (const auto& [button, picture] : kStamps) {
         addPicture(stamps, QString("toolButton_obj%1").arg(button),
                    QString("objpen%1.png").arg(picture),
-                   [this](const QPixmap& pix) { emit m_toolbar.changePenObject(pix); });
+                   [this](const QPixmap& pix) { emit changePenObject(pix); });
     }
     const Row textures = makeRow();
     for (const auto& [button, picture] : kTextures) {
         addPicture(textures, QString("toolButton_texture%1").arg(button),
                    QString("texture%1.bmp").arg(picture),
-                   [this](const QPixmap& pix) { emit m_toolbar.changePenTuxture(pix); });
+                   [this](const QPixmap& pix) { emit changePenTuxture(pix); });
     }
 
     m_inks->setObjectName("stackedWidget");

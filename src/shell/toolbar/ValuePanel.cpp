@@ -54,7 +54,7 @@ void ValuePanel::addKinds(const char* header, std::initializer_list<ButtonRow> r
         frame->addButton(button);
         connect(button, &QToolButton::clicked, this, [this, onKind, id = kind.id] {
             onKind(id);
-            emit m_toolbar.actionClicked(id);
+            emit actionClicked(id);
         });
     });
 }
@@ -101,7 +101,7 @@ void ValuePanel::addLineStyles(const QString& prefix, std::initializer_list<Acti
     for (const ActionId style : styles) {
         ++number;
         row.add(ToolButton::tile(numbered(prefix, number), numbered("line_stype", number) + ".png"),
-                [this, style] { emit m_toolbar.actionClicked(style); });
+                [this, style] { emit actionClicked(style); });
     }
 }
 

@@ -11,6 +11,12 @@ class SelectionFrame;
 /// one that was made last. A click in them leaves the panel open.
 class ValuePanel : public ToolPanel
 {
+    Q_OBJECT
+
+signals:
+    /// A kind or a line style was chosen.
+    void actionClicked(ActionId id);
+
 protected:
     using ColorHandler = std::function<void(const QColor&)>;
     using NumberHandler = std::function<void(int)>;

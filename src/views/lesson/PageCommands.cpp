@@ -44,7 +44,7 @@ void PageCommands::newScreenPage()
 {
     uncoverDesktop(m_view);
     const platform::DesktopPicture desktop = platform::grabDesktop();
-    emit m_view.boardVisibilityWanted(true);
+    m_view.requestBoardVisible(true);
     if (desktop.isNull())
         showNotice(desktop.notice());
     else

@@ -132,9 +132,7 @@ void ThumbnailList::insertPage(int row, PageScene* page)
     item->setIcon(m_blank);
     insertItem(row, item);
 
-    const auto changed = [this, page] { updateThumbnail(page); };
-    connect(page, &PageScene::edited, this, changed);
-    connect(&page->background(), &PageBackground::lookChanged, this, changed);
+    connect(page, &PageScene::pageChanged, this, &ThumbnailList::updateThumbnail);
 }
 
 void ThumbnailList::drawNext()

@@ -6,8 +6,6 @@
 #include "pages/tools/SearchLight.h"
 #include "pages/tools/ToolFactory.h"
 
-#include <QSignalSpy>
-
 using testing::SizeIs;
 
 namespace {
@@ -72,24 +70,28 @@ TEST_F(ToolsOnPageTest, EachPageTakesOneToolOfEachKind)
 
 TEST_F(ToolsOnPageTest, OnlyWhatASaveWouldKeepCountsAsAnEdit)
 {
-    const QSignalSpy edits(&page(), &PageScene::edited);
+    int edits = 0;
+    const QObject counter;
+    QObject::connect(
+        &page(), &PageScene::pageChanged, &counter,
+        [&edits](PageScene*, PageChanges what) { edits += what & PageChange::Kept ? 1 : 0; });
     auto& ruler = place(ActionId::Ruler);
-    EXPECT_EQ(edits.size(), 1);
+    EXPECT_EQ(edits, 1);
     tap(ruler, {400, 90});
     pull(ruler, {14, 75}, {144, 75}); // a marker
-    EXPECT_EQ(edits.size(), 1);
+    EXPECT_EQ(edits, 1);
     pull(ruler, {400, 90}, {400, 190});
     pull(ruler, {931, 96}, {831, 96});
-    EXPECT_EQ(edits.size(), 3);
+    EXPECT_EQ(edits, 3);
 
     auto& light = place(ActionId::SearchLight);
     dialogs.expectAndCancel();
     pressButton(light, "color");
-    EXPECT_EQ(edits.size(), 4);
+    EXPECT_EQ(edits, 4);
     pull(light, {100, 100}, {200, 200});
     pressButton(light, "round");
     pressButton(light, "close");
-    EXPECT_EQ(edits.size(), 7);
+    EXPECT_EQ(edits, 7);
 }
 
 TEST_F(ToolsOnPageTest, NothingIsPaintedOutsideTheBoundsEvenInMidDrag)
