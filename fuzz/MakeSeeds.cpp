@@ -216,8 +216,9 @@ void classroomSeeds()
 
     const std::unique_ptr<PageScene> page = pageWith({});
     const QByteArray record = recordOf([&](RecordWriter& out) { saveForTransfer(out, *page); });
-    std::vector<ScriptedDatagram> pages;
     const std::vector<Fragment> fragments = fragmentsOf(record);
+    std::vector<ScriptedDatagram> pages;
+    pages.reserve(fragments.size());
     for (const Fragment& fragment : fragments) {
         pages.push_back(boardData(fragment.part, ClassroomItemType::Page, ClassroomItemKind::New,
                                   fragment.value, kForeignId + 1, fragment.data));

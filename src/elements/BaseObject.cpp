@@ -1,7 +1,6 @@
 #include "elements/BaseObject.h"
 
 #include "foundation/Desktop.h"
-#include "foundation/Geometry.h"
 #include "foundation/Ids.h"
 #include "foundation/records/FileVersion.h"
 #include "foundation/records/RecordReader.h"
@@ -14,9 +13,6 @@
 #include <cmath>
 
 namespace {
-constexpr int kIconInset = 5;
-constexpr double kHandleRoom = 30;
-
 // Editing stays within the limits that reading enforces, so that what is saved opens again.
 constexpr double kMaxScale = 1e4;
 constexpr double kMaxExtent = 1e8;
@@ -48,16 +44,6 @@ bool isAllowedPlace(const QRectF& rect, const QTransform& transform, const QPoin
 double settled(double value)
 {
     return std::abs(value - std::round(value)) < 1e-9 ? std::round(value) + 0.0 : value;
-}
-
-QRectF wholeSquare(double x, double y, int side)
-{
-    return {std::trunc(x), std::trunc(y), double(side), double(side)};
-}
-
-void drawIcon(QPainter& painter, const QRectF& square, const char* resource)
-{
-    painter.drawPixmap(square.toRect(), QPixmap(resource)); // Qt caches loaded pixmaps
 }
 } // namespace
 
@@ -263,94 +249,58 @@ void BaseObject::load(RecordReader& in)
 
 QRectF BaseObject::rotateHandleRect(int size) const
 {
-    const int side = handleSide(size);
-    const int half = side / 2;
-    return wholeSquare(m_rect.center().x() - half, m_rect.top() - kIconInset / m_handleScale - side,
-                       side);
+    return m_frame.rotateSquare(size);
 }
 
 QRectF BaseObject::scaleHandleRect(int size) const
 {
-    const int half = handleSide(size) / 2;
-    return wholeSquare(m_rect.right() - half, m_rect.bottom() - half, handleSide(size));
+    return m_frame.scaleSquare(size);
 }
 
 QRectF BaseObject::menuHandleRect(int size) const
 {
-    const int half = handleSide(size) / 2;
-    return wholeSquare(m_rect.right() - half, m_rect.top() - half, handleSide(size));
+    return m_frame.menuSquare(size);
 }
 
 QRectF BaseObject::linkerIconRect(int size) const
 {
-    const int side = handleSide(size);
-    return wholeSquare(m_rect.left() + kIconInset, m_rect.bottom() - side - kIconInset, side);
+    return m_frame.linkerSquare(size);
 }
 
 QRectF BaseObject::lockIconRect(int size) const
 {
-    const int side = handleSide(size);
-    return wholeSquare(m_rect.right() - side - kIconInset, m_rect.top() + kIconInset, side);
+    return m_frame.lockSquare(size);
 }
 
 QPainterPath BaseObject::buildHandlePath(int handleSize) const
 {
-    QPainterPath path;
-    path.addRect(m_rect);
-    path.addRect(menuHandleRect(handleSize));
-    path.addEllipse(rotateHandleRect(handleSize));
-    path.addEllipse(scaleHandleRect(handleSize));
-    path.setFillRule(Qt::WindingFill);
-    return path;
+    return m_frame.path(handleSize);
 }
 
 bool BaseObject::isOnLinkIcon(const QPointF& point) const
 {
-    return !linker().isEmpty() && linkerIconRect(kTouchedHandleSize).contains(point);
+    return m_frame.isOnLinkIcon(point);
 }
 
 HandleCode BaseObject::hitHandle(const QPointF& point) const
 {
-    if (m_locked) {
-        if (lockIconRect(kTouchedHandleSize).contains(point))
-            return HandleCode::LockIcon;
-        return isOnLinkIcon(point) ? HandleCode::LinkIcon : HandleCode::None;
-    }
-    if (rotateHandleRect(kTouchedHandleSize).contains(point))
-        return HandleCode::Rotate;
-    if (menuHandleRect(kTouchedHandleSize).contains(point))
-        return HandleCode::Menu;
-    if (scaleHandleRect(kTouchedHandleSize).contains(point))
-        return HandleCode::Scale;
-    return isOnLinkIcon(point) ? HandleCode::LinkIcon : HandleCode::Body;
+    return m_frame.hit(point);
 }
 
 void BaseObject::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        m_press = HandlePress{hitHandle(event->pos()), event->scenePos()};
+    m_frame.press(*event);
 }
 
 void BaseObject::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
-    if (m_press && event->pos() != event->lastPos()
-        && dragHandle(*m_press, event->lastPos(), event->pos()))
-        m_press->dragged = true;
+    m_frame.move(*event);
 }
 
 void BaseObject::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
-    if (!m_press || event->button() != Qt::LeftButton)
+    if (!m_frame.release(*event))
         return;
-    const HandlePress press = *m_press;
-    m_press.reset();
-    if (isSelected() || !press.isClick(event->scenePos()) || !selectsOnClick(press.code)) {
-        releaseHandle(press, *event);
-        return;
-    }
-    // A click that slipped has made steps, which must not end up in the next edit.
-    if (press.dragged)
-        releaseHandle(press, *event);
     setSelected(true);
     emit selectedChange();
 }
@@ -414,8 +364,7 @@ void BaseObject::releaseHandle(const HandlePress& press, const QGraphicsSceneMou
 
 void BaseObject::touchGesture(const QList<QTouchEvent::TouchPoint>& points)
 {
-    const bool holdable = isVisible() && !m_locked;
-    const auto step = m_gesture.follow(points, *this, holdable ? touchArea() : QPainterPath());
+    const auto step = m_frame.follow(points);
     if (step.shift)
         emit moveEx(this, step.shift->x(), step.shift->y(), false);
     const QPointF centre = mapFromScene(step.centre);
@@ -431,7 +380,7 @@ void BaseObject::touchGesture(const QList<QTouchEvent::TouchPoint>& points)
 
 QRectF BaseObject::handleBounds() const
 {
-    return grown(m_rect, kHandleRoom / m_handleScale + kIconInset + 1);
+    return m_frame.bounds();
 }
 
 QRectF BaseObject::contentBounds() const
@@ -458,34 +407,13 @@ QVariant BaseObject::itemChange(GraphicsItemChange change, const QVariant& value
 
 void BaseObject::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    if (!isSelected())
-        return;
-    painter->save();
-    painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    QPen pen(Qt::black, 1, Qt::DashDotLine, Qt::RoundCap, Qt::RoundJoin);
-    painter->setPen(pen);
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRect(m_rect);
-
-    if (!m_locked) {
-        pen.setStyle(Qt::SolidLine);
-        painter->setPen(pen);
-        painter->setBrush(Qt::white);
-        painter->drawEllipse(rotateHandleRect(kDrawnHandleSize));
-        painter->drawEllipse(scaleHandleRect(kDrawnHandleSize));
-    }
-    paintIcons(*painter);
-    painter->restore();
+    if (isSelected())
+        m_frame.paint(*painter);
 }
 
 void BaseObject::paintIcons(QPainter& painter) const
 {
-    if (m_locked)
-        drawIcon(painter, lockIconRect(kDrawnHandleSize), ":/UI/Icon/locked.png");
-    else
-        drawIcon(painter, menuHandleRect(kDrawnHandleSize), ":/UI/Icon/itemMenu.png");
-    if (!linker().isEmpty() && m_linkerTrigger == LinkerTrigger::IconClick)
-        drawIcon(painter, linkerIconRect(kDrawnHandleSize), ":/UI/Icon/linker.png");
+    m_frame.paintIcons(painter);
 }
 
 QRectF unitedSceneRect(const ObjectList& objects)

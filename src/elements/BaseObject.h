@@ -1,10 +1,10 @@
 #pragma once
 
+#include "elements/HandleFrame.h"
 #include "elements/HandlePress.h"
 #include "elements/LineStyle.h"
 #include "elements/Linker.h"
 #include "elements/ObjectType.h"
-#include "elements/TwoFingerGesture.h"
 #include "foundation/records/EmbeddedFile.h"
 
 #include <QColor>
@@ -17,7 +17,7 @@ class RecordReader;
 class RecordWriter;
 
 /// What every object on a page has: a rectangle, a pen, a lock, a link, a selection frame with its
-/// handles, and the common part of its record.
+/// handles (a HandleFrame), and the common part of its record.
 ///
 /// An object never moves, scales or turns itself in answer to input. It reports each step, and the
 /// page carries it out, so that it is logged and can be undone.
@@ -145,8 +145,8 @@ signals:
     void contentChanged(BaseObject* obj);
 
 protected:
-    static constexpr int kDrawnHandleSize = 20;
-    static constexpr int kTouchedHandleSize = 24;
+    static constexpr int kDrawnHandleSize = HandleFrame::kDrawnSize;
+    static constexpr int kTouchedHandleSize = HandleFrame::kTouchedSize;
 
     /// All that the object paints, and its shape, while it is not selected. Keep it tight: the cost
     /// of a pen move grows with the number of objects whose bounds lie under the pen. Call
@@ -165,7 +165,7 @@ protected:
     /// Makes a change that no command logs, between aboutToChange() and contentChanged().
     void changeContent(const std::function<void()>& change);
 
-    int handleSide(int size) const { return int(size / m_handleScale); }
+    int handleSide(int size) const { return m_frame.side(size); }
     virtual QPainterPath buildHandlePath(int handleSize) const;
     /// Where two fingers take hold of the object.
     virtual QPainterPath touchArea() const { return m_handlePath; }
@@ -193,6 +193,8 @@ protected:
     double m_penWidth = 2;
 
 private:
+    friend class HandleFrame; // asks for the hooks above
+
     bool applyTransform(const QTransform& transform);
 
     int m_stamp;
@@ -205,8 +207,7 @@ private:
     EmbeddedFile m_linker;
     LinkerType m_linkerType = LinkerType::Web;
     LinkerTrigger m_linkerTrigger = LinkerTrigger::IconClick;
-    std::optional<HandlePress> m_press;
-    TwoFingerGesture m_gesture;
+    HandleFrame m_frame{*this};
 };
 
 using ObjectList = QList<BaseObject*>;

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QString>
 
-typedef struct _GstElement GstElement;
+typedef struct _GstElement GstElement; // NOLINT(bugprone-reserved-identifier): GStreamer's name
 
 namespace platform {
 

@@ -74,8 +74,9 @@ TEST_F(TeachingToolsTest, InstrumentsCannotBeDraggedAwayFromTheirCloseButtons)
         const QRectF area = instrument->shape().boundingRect();
         QPointF body;
         for (int i = 1; i < 100 && body.isNull(); ++i) {
+            const int row = i / 10;
             const QPointF spot(area.left() + area.width() * (i % 10) / 10,
-                               area.top() + area.height() * (i / 10) / 10);
+                               area.top() + area.height() * row / 10);
             const QPointF before = instrument->mapToScene(spot);
             if (!instrument->shape().contains(spot))
                 continue;

@@ -180,8 +180,8 @@ TEST_F(WhiteBoardTest, ReflexEscapesNeverThrowALessonAway)
     window.actionClicked(ActionId::OpenFile);
     EXPECT_EQ(strokes(), 1);
     // Looking through the lesson changes nothing in it.
-    for (const ActionId id : {ActionId::ReplayPlay, ActionId::ReplayStop, ActionId::NextPage,
-                              ActionId::PreviousPage})
+    for (const ActionId id :
+         {ActionId::ReplayPlay, ActionId::ReplayStop, ActionId::NextPage, ActionId::PreviousPage})
         window.actionClicked(id);
     escape();
     EXPECT_EQ(closed.size(), 1);

@@ -110,11 +110,11 @@ std::vector<Click> everyPlainClick()
                     {prefix + describe(number), sends(value), prefix.startsWith("page")});
         }
     };
-    const auto text = [](QString form) {
-        return [form](QString value) { return form.arg(value); };
+    const auto text = [](const QString& form) {
+        return [form](const QString& value) { return form.arg(value); };
     };
-    const auto picture = [](QString signal, QString file, int size = 0) {
-        return [=](QString value) {
+    const auto picture = [](const QString& signal, const QString& file, int size = 0) {
+        return [=](const QString& value) {
             const QPixmap full(":/UI/new/" + file.arg(value));
             EXPECT_FALSE(full.isNull());
             return signal

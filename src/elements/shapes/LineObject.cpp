@@ -111,7 +111,8 @@ QRectF LineObject::squareAt(const QPointF& centre, int size) const
 
 QRectF LineObject::menuHandleRect(int size) const
 {
-    return squareAt(m_line.p2(), size).translated(handleSide(size) / 2 * 2 + kIconGap, 0);
+    const int halves = handleSide(size) / 2 * 2; // the two halves of the square beside it
+    return squareAt(m_line.p2(), size).translated(halves + kIconGap, 0);
 }
 
 QRectF LineObject::linkerIconRect(int size) const

@@ -71,11 +71,13 @@ QRectF CurtainTool::middleOf(Qt::Edge edge) const
 {
     const QSizeF whole = size();
     if (isSide(edge)) {
-        return QRectF(edge == Qt::LeftEdge ? 0 : whole.width() - kGripDepth,
-                      int(whole.height() - kGripLength) / 2, kGripDepth, kGripLength);
+        const int top = int(whole.height() - kGripLength) / 2; // on a whole pixel
+        return QRectF(edge == Qt::LeftEdge ? 0 : whole.width() - kGripDepth, top, kGripDepth,
+                      kGripLength);
     }
-    return QRectF(int(whole.width() - kGripLength) / 2,
-                  edge == Qt::TopEdge ? 0 : whole.height() - kGripDepth, kGripLength, kGripDepth);
+    const int left = int(whole.width() - kGripLength) / 2;
+    return QRectF(left, edge == Qt::TopEdge ? 0 : whole.height() - kGripDepth, kGripLength,
+                  kGripDepth);
 }
 
 std::array<std::optional<QRectF>, 4> CurtainTool::placeGrips() const

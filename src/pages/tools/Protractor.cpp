@@ -240,7 +240,8 @@ void Protractor::paintInstrument(QPainter& painter)
     const int side = int(size().width());
     const double zoom =
         QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter.worldTransform());
-    const int density = qCeil(std::clamp<double>(zoom - 0.1, 1, kMaxCacheSide / side));
+    const int densest = kMaxCacheSide / side;
+    const int density = qCeil(std::clamp<double>(zoom - 0.1, 1, densest));
     if (m_cache.width() < side * density)
         renderCache(density);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

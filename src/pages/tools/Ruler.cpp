@@ -41,7 +41,8 @@ QString Ruler::lengthText() const
 void Ruler::placeOn(const QSize& page)
 {
     setPos(QPoint(page.width() / 4, page.height() / 3));
-    buildGeometry(page.width() / 2);
+    const int width = page.width() / 2; // in whole pixels
+    buildGeometry(width);
 }
 
 void Ruler::save(RecordWriter& out) const

@@ -148,7 +148,7 @@ void anchorInText(const Reference<XModel>& document, const Reference<drawing::XS
 /// Keeps the view from scrolling after the cursor.
 struct ViewLock
 {
-    explicit ViewLock(Reference<XModel> locked) : document(std::move(locked))
+    explicit ViewLock(const Reference<XModel>& locked) : document(locked)
     {
         document->lockControllers();
     }

@@ -261,7 +261,8 @@ bool MainToolbar::hidePopups()
 void MainToolbar::resetToolSelection()
 {
     m_toolGroup = nullptr;
-    checkToolButton(nullptr);
+    for (QAbstractButton* tool : qAsConst(m_toolButtons))
+        tool->setChecked(false);
 }
 
 void MainToolbar::checkToolButton(const QAbstractButton* button)

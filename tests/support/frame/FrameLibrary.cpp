@@ -19,6 +19,8 @@ int DLLGetDeviceInfo(char* info)
 {
     const std::int32_t size[] = {1600, 1000};
     std::memcpy(info, size, sizeof size);
+    // The model's field has a fixed size, and a name that fills it has no zero after it.
+    // NOLINTNEXTLINE(bugprone-not-null-terminated-result)
     std::memcpy(info + 12, state.model.data(), 2 * state.model.size());
     return ++state.queries <= state.failingQueries;
 }
