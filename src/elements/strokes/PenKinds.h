@@ -19,7 +19,7 @@ struct PenKind
 {
     ObjectType type;
     ActionId action;
-    const char* button;  ///< the object name of its button in the pen panel
+    const char* button; ///< the object name of its button in the pen panel
     const char* caption;
     const char* picture; ///< its button's picture
     PenInk ink;

@@ -18,8 +18,8 @@ std::vector<CommandButton> penButtons()
 {
     std::vector<CommandButton> buttons;
     for (const PenKind& pen : penKinds()) {
-        buttons.push_back({pen.button, pen.caption, pen.picture, pen.action, 0,
-                           int(buttons.size())});
+        buttons.push_back(
+            {pen.button, pen.caption, pen.picture, pen.action, 0, int(buttons.size())});
     }
     return buttons;
 }

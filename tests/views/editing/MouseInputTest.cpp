@@ -2,6 +2,7 @@
 
 #include "elements/shapes/FigureObject.h"
 #include "elements/strokes/PackedPoint.h"
+#include "elements/strokes/PenKinds.h"
 #include "pages/FigureMaker.h"
 
 #include <QSignalSpy>
@@ -17,13 +18,14 @@ protected:
 TEST_F(MouseInputTest, EachPenLeavesItsOwnKindOfInkAsOneUndoEntry)
 {
     const QImage blank = rendered(page());
-    const std::pair<ActionId, int> pens[] = {{ActionId::Pencil, 2},      {ActionId::TexturePen, 3},
-                                             {ActionId::BorderPen, 4},   {ActionId::SoftPen, 5},
-                                             {ActionId::Highlighter, 6}, {ActionId::ObjectPen, 7},
-                                             {ActionId::BrushPen, 32}};
-    for (const auto& [pen, type] : pens) {
+    for (const PenKind& pen : penKinds()) {
+        const auto stroke = pen.create();
+        // The intelligent pen leaves a figure, and the second of the two pens is its own test.
+        if (!stroke->joinsThePage() || pen.type == ObjectType::TwoPenCurve)
+            continue;
+        const int type = int(pen.type);
         SCOPED_TRACE(type);
-        command(pen);
+        command(pen.action);
         holdAndMove(view, pointsAlong({100, 100}, {600, 300}));
         EXPECT_NE(rendered(page()), blank);
         sendMouse(view, QEvent::MouseButtonRelease, {600, 300});
