@@ -16,5 +16,12 @@ foreach(suite IN LISTS suites)
         "add_test(${NAME}.${suite} \"${WRAPPER}\" ${TIMEOUT} \"${PROGRAM}\" --gtest_filter=${suite}.*)\n"
         "set_tests_properties(${NAME}.${suite} PROPERTIES LABELS ${LABEL} TIMEOUT ${last_resort} "
         "SKIP_RETURN_CODE 77)\n")
+    foreach(scale IN LISTS SCALES)
+        set(test ${NAME}-x${scale}.${suite})
+        string(APPEND tests
+            "add_test(${test} \"${WRAPPER}\" ${TIMEOUT} \"${PROGRAM}\" --gtest_filter=${suite}.*)\n"
+            "set_tests_properties(${test} PROPERTIES LABELS ${LABEL} TIMEOUT ${last_resort}"
+            " SKIP_RETURN_CODE 77 ENVIRONMENT TABULO_TEST_SCALE=${scale})\n")
+    endforeach()
 endforeach()
 file(WRITE ${OUTPUT} "${tests}")

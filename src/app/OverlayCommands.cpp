@@ -57,7 +57,7 @@ void OverlayCommands::runInPlaceOfBoard(QDialog& surface, const std::function<bo
     const QScopedValueRollback running(m_running, true);
     if (!open())
         return;
-    emit m_window.graphicsView()->boardVisibilityWanted(false);
+    m_window.setBoardVisible(false);
     surface.exec();
-    emit m_window.graphicsView()->boardVisibilityWanted(true);
+    m_window.setBoardVisible(true);
 }

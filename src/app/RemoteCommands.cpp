@@ -98,7 +98,7 @@ void RemoteCommands::shortcut(qint64 command)
     case Command::EraserUp:
         return view.toolSettings().setToolMode(m_savedToolMode);
     case Command::ToggleMenus:
-        return emit m_window.menusToggled();
+        return m_window.toggleMenus();
     }
     runEntry(m_window, kPlainCommands, command);
 }

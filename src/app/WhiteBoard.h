@@ -37,6 +37,10 @@ public:
 
     void enterFullScreenMode();
     void enterEditMode();
+    /// Hides the board and its tool bar, or shows them again.
+    void setBoardVisible(bool visible);
+    /// Switches the objects' pop-up menus off, or on again.
+    void toggleMenus() { emit menusToggled(); }
 
 signals:
     void closed();
@@ -63,7 +67,6 @@ private:
     void showMainToolbar(bool show);
     void showBaseConfig();
     void uiTimeout(const QString& lessonPath);
-    void setBoardVisible(bool visible);
     void shutDown();
     /// Escape closes these before it closes the board. True when one was open.
     bool closePanels();

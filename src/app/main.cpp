@@ -4,6 +4,7 @@
 #include "foundation/Folders.h"
 #include "foundation/UiText.h"
 #include "foundation/widgets/MessageBoxes.h"
+#include "platform/InterfaceScale.h"
 #include "platform/PrivateFolder.h"
 #include "platform/SingleInstance.h"
 
@@ -38,6 +39,12 @@ int main(int argc, char** argv)
 {
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF8"));
     addPluginPaths(argv[0]);
+    platform::applyInterfaceScale();
+    // A scale of 1.5 stays 1.5, for the board to keep its proportions on such a screen.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    // Icons are drawn from their large pictures for the screen's pixels, not enlarged.
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QApplication application(argc, argv);
     // On X11 Qt merges the pointer moves that queue up, which cuts the corners and the end off a
     // stroke whenever the board is busy for a moment.

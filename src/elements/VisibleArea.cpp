@@ -4,7 +4,11 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 namespace {
+constexpr double kGrid = 256; ///< steps to a pixel
+
 QPainterPath pathOf(const QRectF& rect)
 {
     QPainterPath path;
@@ -33,9 +37,13 @@ bool isUncut(const QPainterPath& path, const QRectF& rect)
 
 QRectF squareOn(const BaseObject& object, const QRectF& square)
 {
-    const double side = square.width() / object.handleScale();
+    // Undoing a turn or a scale brings the object back to the last bits only. Held to a grid, an
+    // eraser's square falls on the edges that it cut again, which the path operations need: a
+    // square a hair beside an edge that it cut can make them lose whole areas.
+    const auto onGrid = [](double value) { return std::round(value * kGrid) / kGrid; };
+    const double side = onGrid(square.width() / object.handleScale());
     const QPointF centre = object.mapFromScene(square.center());
-    return {centre.x() - side / 2, centre.y() - side / 2, side, side};
+    return {onGrid(centre.x() - side / 2), onGrid(centre.y() - side / 2), side, side};
 }
 
 void VisibleArea::setPath(const QPainterPath& path)
@@ -90,5 +98,18 @@ void VisibleArea::draw(QPainter& painter, const QRectF& rect, const QImage& imag
         painter.setClipPath(m_path, Qt::IntersectClip);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target, image);
+    painter.restore();
+}
+
+void VisibleArea::drawAt(QPainter& painter, const QRectF& rect, const QPointF& origin,
+                         const QImage& image) const
+{
+    if (m_path.isEmpty() || isUncut(m_path, rect)) {
+        painter.drawImage(origin, image);
+        return;
+    }
+    painter.save();
+    painter.setClipPath(m_path, Qt::IntersectClip);
+    painter.drawImage(origin, image);
     painter.restore();
 }

@@ -27,6 +27,10 @@ public:
 
     /// Draws what is visible of a picture that fills `rect`.
     void draw(QPainter& painter, const QRectF& rect, const QImage& image) const;
+    /// Draws what is visible of a picture of an object whose rectangle is `rect`, with its first
+    /// pixel at `origin`, at the size its pixel ratio gives it.
+    void drawAt(QPainter& painter, const QRectF& rect, const QPointF& origin,
+                const QImage& image) const;
 
 private:
     struct Erasure

@@ -1,6 +1,7 @@
 #include "foundation/Desktop.h"
 
 #include <QGuiApplication>
+#include <QPixmap>
 #include <QScreen>
 
 QRect desktopRect()
@@ -17,4 +18,21 @@ int desktopWidth()
 int desktopHeight()
 {
     return desktopRect().height();
+}
+
+QPixmap atInterfaceSize(const QPixmap& picture)
+{
+    const qreal ratio = picture.devicePixelRatio();
+    if (ratio == 1 || picture.isNull())
+        return picture;
+    QPixmap scaled = picture.scaled((QSizeF(picture.size()) / ratio).toSize(),
+                                    Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(1);
+    return scaled;
+}
+
+QRectF pixelsOf(const QPixmap& picture, const QRectF& area)
+{
+    const qreal ratio = picture.devicePixelRatio();
+    return {area.topLeft() * ratio, area.size() * ratio};
 }

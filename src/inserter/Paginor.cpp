@@ -5,12 +5,22 @@
 #include "platform/OpenDocuments.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTemporaryDir>
 
 using namespace platform;
 
 namespace {
+/// The board names places in the interface's points; the office counts the display's pixels.
+QRect onDisplay(const QRect& place)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal ratio = screen ? screen->devicePixelRatio() : 1;
+    return QRectF(QPointF(place.topLeft()) * ratio, QSizeF(place.size()) * ratio).toRect();
+}
+
 /// Empties the hand-over folder before the work begins, so that whatever becomes of this request,
 /// the next one doesn't meet its pictures.
 QList<PlacedPicture> takePictures(const QTemporaryDir& ownFolder)
@@ -26,7 +36,7 @@ QList<PlacedPicture> takePictures(const QTemporaryDir& ownFolder)
         const std::optional<QRect> place =
             entry.isFile() ? parsePictureName(entry.fileName()) : std::nullopt;
         if (QDir().rename(entry.filePath(), path) && place)
-            pictures.append({path, *place});
+            pictures.append({path, onDisplay(*place)});
     }
     return pictures;
 }

@@ -1,5 +1,6 @@
 #include "media/Capturer.h"
 
+#include "foundation/Desktop.h"
 #include "foundation/widgets/ToolbarEx.h"
 
 #include <QLayout>
@@ -36,7 +37,8 @@ void Capturer::actionClicked(QAction* action)
     const ActionId id = ToolbarEx::idOf(action);
     m_freeHand = id == ActionId::CaptureFreeHand;
     if (id == ActionId::CaptureFullScreen) {
-        emit insertImage(desktop(), desktop().rect());
+        const QPixmap picture = atInterfaceSize(desktop());
+        emit insertImage(picture, picture.rect());
         close();
     }
 }

@@ -1,6 +1,7 @@
 #include "media/Magnifier.h"
 
 #include "foundation/widgets/ToolbarEx.h"
+#include "foundation/Desktop.h"
 #include "platform/DesktopPicture.h"
 
 #include <QMouseEvent>
@@ -86,7 +87,7 @@ void Magnifier::paintEvent(QPaintEvent*)
     source.moveCenter(target.center() + origin());
     source.moveTo(qMax(0.0, source.x()), qMax(0.0, source.y()));
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(target, desktop(), source & desktop().rect());
+    painter.drawPixmap(target, desktop(), pixelsOf(desktop(), source) & QRectF(desktop().rect()));
 }
 
 QRect Magnifier::frame() const

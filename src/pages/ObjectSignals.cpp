@@ -35,10 +35,8 @@ void connectOwnChanges(PageScene* page, BaseObject* object)
 {
     QObject::connect(object, &BaseObject::aboutToChange, page,
                      [page](BaseObject* obj) { page->history().prepareEdit({obj}); });
-    QObject::connect(object, &BaseObject::contentChanged, page, [page] {
-        emit page->edited();
-        emit page->updatePage(page);
-    });
+    QObject::connect(object, &BaseObject::contentChanged, page,
+                     [page] { page->markChanged(PageChange::Kept | PageChange::Drawn); });
 }
 
 void relayRequests(PageScene* page, BaseObject* object)

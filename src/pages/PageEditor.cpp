@@ -14,9 +14,9 @@
 
 void PageEditor::pushAddObject(std::unique_ptr<BaseObject> object, bool emitUpdate)
 {
-    m_page.history().push(std::make_unique<UndoAddObject>(m_page, ObjectList{object.release()}));
+    m_history.push(std::make_unique<UndoAddObject>(m_page, ObjectList{object.release()}));
     if (emitUpdate)
-        emit m_page.updatePage(&m_page);
+        m_page.markChanged(PageChange::Drawn);
 }
 
 void PageEditor::pushAddObjects(std::vector<std::unique_ptr<BaseObject>> objects)
@@ -25,7 +25,7 @@ void PageEditor::pushAddObjects(std::vector<std::unique_ptr<BaseObject>> objects
     for (auto& object : objects)
         added.append(object.release());
     if (!added.isEmpty())
-        m_page.history().pushAndAnnounce(std::make_unique<UndoAddObject>(m_page, added));
+        m_history.pushAndAnnounce(std::make_unique<UndoAddObject>(m_page, added));
 }
 
 void PageEditor::addImage(const StoredPicture& picture, const QRectF& rect)
@@ -68,9 +68,9 @@ void PageEditor::addFigure(const QPainterPath& path)
 
 void PageEditor::deleteObjects(const ObjectList& objects)
 {
-    const ObjectList present = m_page.history().prepareEdit(objects);
+    const ObjectList present = m_history.prepareEdit(objects);
     if (!present.isEmpty())
-        m_page.history().pushAndAnnounce(std::make_unique<UndoDeleteObject>(m_page, present));
+        m_history.pushAndAnnounce(std::make_unique<UndoDeleteObject>(m_page, present));
 }
 
 void PageEditor::clearObjects()
@@ -81,9 +81,9 @@ void PageEditor::clearObjects()
 
 void PageEditor::setObjectsVisible(const ObjectList& objects, bool visible)
 {
-    const ObjectList present = m_page.history().prepareEdit(objects);
+    const ObjectList present = m_history.prepareEdit(objects);
     if (!present.isEmpty())
-        m_page.history().pushAndAnnounce(std::make_unique<UndoVisible>(present, visible));
+        m_history.pushAndAnnounce(std::make_unique<UndoVisible>(present, visible));
 }
 
 void PageEditor::showAll()
@@ -93,14 +93,14 @@ void PageEditor::showAll()
 
 void PageEditor::moveAllObjects(double dx, double dy)
 {
-    Gesture(m_page).moveObjects(settledObjects(), dx, dy, true);
+    Gesture(m_page, m_history).moveObjects(settledObjects(), dx, dy, true);
 }
 
 void PageEditor::setRectCommand(BaseObject* object, const QRectF& rect)
 {
     const CommandPtr command = std::make_shared<SetRectCommand>(object, rect);
     command->redo();
-    m_page.history().recordCmd(command);
+    m_history.recordCmd(command);
 }
 
 void PageEditor::scaleAllObjects(double factor)
@@ -108,13 +108,13 @@ void PageEditor::scaleAllObjects(double factor)
     const QPointF centre = m_page.sceneRect().center();
     for (BaseObject* object : settledObjects())
         object->scaleAtPoint(object->mapFromScene(centre), factor, factor);
-    emit m_page.edited();
+    m_page.markChanged(PageChange::Kept);
 }
 
 void PageEditor::zoom(double factor)
 {
     scaleAllObjects(factor);
-    m_page.history().announce();
+    m_history.announce();
 }
 
 // All objects of the page, and not just those that a replay has shown so far.

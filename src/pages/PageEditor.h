@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class PageHistory;
 class PageScene;
 class StoredPicture;
 
@@ -11,7 +12,7 @@ class StoredPicture;
 class PageEditor
 {
 public:
-    explicit PageEditor(PageScene& page) : m_page(page) {}
+    PageEditor(PageScene& page, PageHistory& history) : m_page(page), m_history(history) {}
 
     void pushAddObject(std::unique_ptr<BaseObject> object, bool emitUpdate = true);
     void pushAddObjects(std::vector<std::unique_ptr<BaseObject>> objects);
@@ -46,4 +47,5 @@ private:
     ObjectList settledObjects();
 
     PageScene& m_page;
+    PageHistory& m_history;
 };

@@ -27,23 +27,35 @@ PageScene::PageScene(QObject* parent)
       m_tools(std::make_unique<PageTools>(*this)),
       m_camera(std::make_unique<PageCamera>(*this, *m_stack)),
       m_recorder(std::make_unique<Recorder>(*this)),
-      m_history(std::make_unique<PageHistory>(*this)), m_gesture(std::make_unique<Gesture>(*this)),
-      m_editor(std::make_unique<PageEditor>(*this)), m_input(std::make_unique<PageInput>(*this)),
-      m_animateManager(std::make_unique<AnimateManager>(*this))
+      m_history(std::make_unique<PageHistory>(*this)),
+      m_gesture(std::make_unique<Gesture>(*this, *m_history)),
+      m_editor(std::make_unique<PageEditor>(*this, *m_history)),
+      m_input(std::make_unique<PageInput>(*this, *m_editor, *m_history)),
+      m_animateManager(std::make_unique<AnimateManager>(*this, *m_history))
 {
     // Qt would settle on the depth that suits the first few strokes. This one makes the index's
     // cells about as large as a letter.
     setBspTreeDepth(10);
+    qRegisterMetaType<PageChanges>();
 
+    const auto finishInput = [this] {
+        if (m_input)
+            m_input->finish();
+    };
+    connect(m_history.get(), &PageHistory::aboutToStep, this, finishInput);
+    connect(m_recorder.get(), &Recorder::aboutToRewind, this, finishInput);
+    connect(m_input.get(), &PageInput::menuWanted, this, &PageScene::popMenu);
+    connect(m_input.get(), &PageInput::fingersMoved, this, &PageScene::fingersMoved);
+    connect(m_input.get(), &PageInput::selectionMade, this, &PageScene::resetActionEnable);
+    connect(m_input.get(), &PageInput::shapeFinished, this, &PageScene::sendUpdateObject);
     connect(m_background.get(), &PageBackground::lookChanged, this, [this] {
         for (QGraphicsView* view : views())
             view->resetCachedContent();
         update();
+        markChanged(PageChange::Backdrop);
     });
-    connect(m_background.get(), &PageBackground::contentChanged, this, [this] {
-        emit edited();
-        emit updatePage(this);
-    });
+    connect(m_background.get(), &PageBackground::contentChanged, this,
+            [this] { markChanged(PageChange::Kept | PageChange::Drawn); });
 }
 
 PageScene::~PageScene()
@@ -169,13 +181,14 @@ QRectF PageScene::contentRect() const
     return sceneRect().united(unitedSceneRect(objects()));
 }
 
-QPixmap PageScene::renderThumbnail(const QSize& size)
+QPixmap PageScene::renderThumbnail(const QSize& size, qreal pixelRatio)
 {
-    QPixmap thumbnail(size);
+    QPixmap thumbnail((QSizeF(size) * pixelRatio).toSize());
+    thumbnail.setDevicePixelRatio(pixelRatio);
     thumbnail.fill(Qt::white);
     QPainter painter(&thumbnail);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    render(&painter, thumbnail.rect(), contentRect(), Qt::IgnoreAspectRatio);
+    render(&painter, QRectF(QPointF(), size), contentRect(), Qt::IgnoreAspectRatio);
     if (views().isEmpty())
         releaseDecoded();
     return thumbnail;
@@ -203,6 +216,11 @@ void PageScene::releaseDecoded() const
     m_tools->releaseDecoded();
     for (const BaseObject* object : objects())
         object->releaseDecoded();
+}
+
+void PageScene::markChanged(PageChanges what)
+{
+    emit pageChanged(this, what);
 }
 
 bool PageScene::event(QEvent* event)

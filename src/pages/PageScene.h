@@ -22,6 +22,17 @@ class QTextDocument;
 class Recorder;
 class TableObject;
 
+/// What a change to a page touches. Whoever hears PageScene::pageChanged picks what concerns it.
+enum class PageChange {
+    Kept = 0x1,     ///< something that saving the page would keep
+    Drawn = 0x2,    ///< objects came, went or were drawn anew: the views trace the page again
+    Sent = 0x4,     ///< the classroom is sent the whole page again
+    Backdrop = 0x8, ///< only the look of the background, which isn't saved
+};
+Q_DECLARE_FLAGS(PageChanges, PageChange)
+Q_DECLARE_OPERATORS_FOR_FLAGS(PageChanges)
+Q_DECLARE_METATYPE(PageChanges)
+
 /// One page of a lesson. It holds the objects and is the front of the small classes that do the
 /// work on them. It doesn't know which view shows it: it emits, and the view connects.
 ///
@@ -84,7 +95,8 @@ public:
 
     /// The page and every object on it or beside it.
     QRectF contentRect() const;
-    QPixmap renderThumbnail(const QSize& size);
+    /// A picture of `size` points, made for a screen of `pixelRatio` pixels to a point.
+    QPixmap renderThumbnail(const QSize& size, qreal pixelRatio = 1);
 
     /// Brings a replay or an animation to its end at once. Whoever saves, exports or sends the
     /// page calls this first.
@@ -93,18 +105,18 @@ public:
     void deactivate();
     void releaseDecoded() const;
 
+    /// The one road by which every edit tells the lesson, the views, the thumbnails and the
+    /// classroom that the page has changed.
+    void markChanged(PageChanges what);
+
 signals:
-    /// The page looks different.
-    void updatePage(PageScene* page);
-    /// Something has changed that saving the page would keep.
-    void edited();
+    void pageChanged(PageScene* page, PageChanges what);
     /// A 3-D model has come onto the page or left it, in whatever way.
     void modelsChanged();
 
     // For the classroom
     void sendObject(BaseObject* obj);
     void sendUpdateObject(BaseObject* obj);
-    void sendUpdatePage(PageScene* page);
 
     void openLinker(LinkerType linkerType, const QString& linker);
     /// `obj` may be null; `pt` is on the screen.

@@ -67,6 +67,6 @@ void SelectionEditor::exchangeWithNeighbour(int distance)
     if (other == selected.first())
         return;
     m_page.exchangeObjects(selected.first(), other);
-    emit m_page.edited();
+    m_page.markChanged(PageChange::Kept);
     m_page.history().announce();
 }

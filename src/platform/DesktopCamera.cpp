@@ -57,14 +57,9 @@ QImage DesktopCamera::grab()
     if (QImage picture = m_frames->next(kFrameLimitMs, missing); !picture.isNull())
         return picture;
     // A stream that has ended gives way to screenshots.
-    m_frames.reset();
-    m_cast.reset();
-    m_road = Road::Stills;
-    m_notice = QString("The desktop's live picture stopped (%1). It comes from screenshots now, "
-                       "a few each second.")
-                   .arg(missing);
-    m_noticeTaken = false;
-    return grabStill();
+    return turnToStills(QString("The desktop's live picture stopped (%1). It comes from "
+                                "screenshots now, a few each second.")
+                            .arg(missing));
 }
 
 QImage DesktopCamera::chooseRoad()
@@ -113,13 +108,19 @@ QImage DesktopCamera::startPortal()
             return first;
         }
         missing = noFrame;
-        m_frames.reset();
     }
+    return turnToStills(
+        QString("The desktop's live picture comes from screenshots, a few each second: %1.")
+            .arg(missing));
+}
+
+QImage DesktopCamera::turnToStills(const QString& notice)
+{
+    m_frames.reset();
     m_cast.reset();
     m_road = Road::Stills;
-    m_notice = QString("The desktop's live picture comes from screenshots, a few each second: "
-                       "%1.")
-                   .arg(missing);
+    m_notice = notice;
+    m_noticeTaken = false;
     return grabStill();
 }
 

@@ -43,6 +43,8 @@ private:
     QImage chooseRoad();
     /// The first picture of the portal's road.
     QImage startPortal();
+    /// Live pictures from portal screenshots from now on; the teacher is told `notice` once.
+    QImage turnToStills(const QString& notice);
     QImage grabStill();
     QImage grabX11();
 

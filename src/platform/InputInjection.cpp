@@ -1,6 +1,8 @@
 #include "platform/InputInjection.h"
 
 #include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QThread>
 #include <QX11Info>
 
@@ -43,8 +45,11 @@ bool isLeftButtonDown(Display* display)
 
 void injectPointerMove(const QPoint& point)
 {
-    inject([point](Display* display) {
-        XTestFakeMotionEvent(display, -1, point.x(), point.y(), CurrentTime);
+    // X counts the screen's own pixels, which a scaled interface makes finer than its points.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QPoint native = (QPointF(point) * (screen ? screen->devicePixelRatio() : 1)).toPoint();
+    inject([native](Display* display) {
+        XTestFakeMotionEvent(display, -1, native.x(), native.y(), CurrentTime);
     });
 }
 

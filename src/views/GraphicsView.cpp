@@ -75,12 +75,15 @@ GraphicsView::GraphicsView(QWidget* parent)
             [this] { emit pageUpdated(nullptr); });
 
     m_menus = new ContextMenus(*this);
+    connect(m_menus, &ContextMenus::enableAction, this, &GraphicsView::enableAction);
     m_menus->addCommands(m_commands);
     addObjectDialogCommands(m_commands, *this);
     new CellEditor(*this);
-    new ReplayBar(*this);
+    auto* replay = new ReplayBar(*this);
+    connect(replay, &ReplayBar::playEnabled, this, &GraphicsView::enableAction);
+    connect(replay, &ReplayBar::replayEnded, this, &GraphicsView::pageUpdated);
     new AnimationBar(*this);
-    new LinkOpener(*this);
+    connect(new LinkOpener(*this), &LinkOpener::lectureWanted, this, &GraphicsView::lectureWanted);
 
     m_document->addCommands(m_commands);
     m_toolSettings->addCommands(m_commands);
@@ -181,7 +184,6 @@ void GraphicsView::updateToolReach(PageScene* page) const
 void GraphicsView::connectPage(PageScene* page)
 {
     updateToolReach(page);
-    connect(page, &PageScene::updatePage, this, &GraphicsView::pageUpdated);
     connect(page, &PageScene::blackScreen, this, &GraphicsView::blackScreen);
     connect(&page->history(), &PageHistory::canUndoChanged, this, &GraphicsView::announceUndoState);
     connect(&page->history(), &PageHistory::canRedoChanged, this, &GraphicsView::announceUndoState);

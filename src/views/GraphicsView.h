@@ -41,6 +41,11 @@ public:
     /// and buttons out of it.
     void setCoveredArea(const QRegion& area);
 
+    /// Asks the window for the board, or to get it out of the way.
+    void requestBoardVisible(bool visible) { emit boardVisibilityWanted(visible); }
+    /// The same for the floating tool bar alone.
+    void requestToolbarVisible(bool visible) { emit toolbarVisibilityWanted(visible); }
+
 signals:
     void enableAction(ActionId actID, bool enable);
     /// Another page is shown, or the number of pages has changed.

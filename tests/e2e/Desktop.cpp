@@ -19,10 +19,22 @@ void sendInput(const QStringList& commands)
 
 QStringList moveTo(QPoint point)
 {
-    return {"mousemove", QString::number(point.x()), QString::number(point.y())};
+    const QPoint there = onDisplay(point);
+    return {"mousemove", QString::number(there.x()), QString::number(there.y())};
 }
 
 } // namespace
+
+double scale()
+{
+    const double scale = qEnvironmentVariable("TABULO_TEST_SCALE").toDouble();
+    return scale > 0 ? scale : 1;
+}
+
+QPoint onDisplay(QPoint point)
+{
+    return (QPointF(point) * scale()).toPoint();
+}
 
 QString run(const QString& tool, const QStringList& arguments)
 {
@@ -32,14 +44,24 @@ QString run(const QString& tool, const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
-void drag(const QPolygon& path)
+void hold(const QPolygon& path)
 {
     QStringList commands = moveTo(path.first()) << "mousedown"
                                                 << "1";
     for (const QPoint point : path.mid(1))
         commands << moveTo(point);
-    sendInput(commands << "mouseup"
-                       << "1");
+    sendInput(commands);
+}
+
+void lift()
+{
+    sendInput({"mouseup", "1"});
+}
+
+void drag(const QPolygon& path)
+{
+    hold(path);
+    lift();
 }
 
 void tap(QPoint point)
@@ -79,9 +101,11 @@ QString activeTitle()
 bool shows(const QColor& color, QPoint point)
 {
     return waitFor([&] {
-        const QImage display = screenshot();
-        const QPoint reach(kReach, kReach);
-        const QRect area = QRect(point - reach, point + reach) & display.rect();
+        const QImage display = displayPixels();
+        const int reach = int(kReach * scale() + 0.5);
+        const QPoint there = onDisplay(point);
+        const QRect area = QRect(there - QPoint(reach, reach), there + QPoint(reach, reach))
+                           & display.rect();
         for (int y = area.top(); y <= area.bottom(); ++y) {
             for (int x = area.left(); x <= area.right(); ++x) {
                 if (colorsMatch(display.pixelColor(x, y), color, kColorTolerance))

@@ -4,13 +4,22 @@
 #include <QPolygon>
 #include <QStringList>
 
-/// The teacher's hands and eyes: real X input and the pixels of the display.
+/// The teacher's hands and eyes: real X input and the pixels of the display. Points are the
+/// board's own, which the display's scale enlarges.
 namespace desktop {
+
+/// How much larger the display is than the board's own sizes: TABULO_TEST_SCALE, else 1.
+double scale();
+/// Where a point of the board's lies on the display.
+QPoint onDisplay(QPoint point);
 
 /// Runs a tool to its end and gives what it printed.
 QString run(const QString& tool, const QStringList& arguments);
 
 void drag(const QPolygon& path);
+/// As drag(), but the button stays down until lift().
+void hold(const QPolygon& path);
+void lift();
 void tap(QPoint point);
 /// Draws a level stroke through `middle`, and waits for its ink.
 [[nodiscard]] bool writeAt(QPoint middle);

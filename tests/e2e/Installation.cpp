@@ -27,5 +27,8 @@ QProcessEnvironment Installation::environment() const
     environment.insert("TMPDIR", m_userFolder.path());
     environment.remove("XDG_CONFIG_HOME");
     environment.remove("XDG_DATA_HOME");
+    // The screen is that much larger, and the board is to be laid out for it.
+    if (environment.contains("TABULO_TEST_SCALE"))
+        environment.insert("QT_SCALE_FACTOR", environment.value("TABULO_TEST_SCALE"));
     return environment;
 }

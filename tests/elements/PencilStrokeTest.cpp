@@ -152,6 +152,32 @@ TEST_F(PencilStrokeTest, StrokeOutOfSightIsHitAndSavedAsOneAlwaysInSight)
     expectAlike();
 }
 
+TEST_F(PencilStrokeTest, FinerScreenShowsInkAsSharpWhereItIsAndErasedWhereItWas)
+{
+    stroke->setPenWidth(3);
+    stroke->eraseAt({180, 80, 40, 40});
+    const QByteArray record = recordOf(*stroke);
+    for (const double ratio : {1.0, 1.5, 2.0}) {
+        const QSize size = (scene.sceneRect().size() * ratio).toSize();
+        QImage screen(size, QImage::Format_RGB32);
+        screen.setDevicePixelRatio(ratio);
+        screen.fill(Qt::white);
+        QPainter painter(&screen);
+        scene.render(&painter, scene.sceneRect());
+        painter.end();
+        // The ink from y 98.5 to 101.5 crosses the column at x 150.
+        const int x = int(150 * ratio);
+        const int top = int(95 * ratio), bottom = int(105 * ratio);
+        EXPECT_LE(blendedPixels(screen, x, top, bottom, Qt::black, Qt::white), 2) << ratio;
+        EXPECT_EQ(screen.pixelColor(x, int(100 * ratio)), Qt::black) << ratio;
+        EXPECT_EQ(screen.pixelColor(x, int(97 * ratio)), Qt::white) << ratio;
+        EXPECT_EQ(screen.pixelColor(int(200 * ratio), int(100 * ratio)), Qt::white) << ratio;
+        EXPECT_EQ(screen.pixelColor(int(178 * ratio), int(100 * ratio)), Qt::black) << ratio;
+    }
+    // What is shown leaves the record alone.
+    EXPECT_EQ(recordOf(*stroke), record);
+}
+
 TEST_F(PencilStrokeTest, RecordCutAnywhereIsRefused)
 {
     const QByteArray record = recordOf(*stroke);

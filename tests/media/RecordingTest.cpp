@@ -5,12 +5,19 @@
 #include "support/Images.h"
 #include "support/Pointing.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QScopeGuard>
 
 #include <csignal>
 
 namespace {
+
+/// Where a point of the board lies in a frame of the display.
+QPoint onDisplay(int x, int y)
+{
+    return (QPointF(x, y) * qApp->devicePixelRatio()).toPoint();
+}
 
 class RecordingTest : public WindowFixture
 {
@@ -45,7 +52,7 @@ TEST_F(RecordingTest, SavedVideoShowsTheStroke)
         [] {
             const QString file = platform::recordedFilePath();
             const QImage last = decodedFrame(file, frameCount(file) - 1);
-            return !last.isNull() && colorsMatch(last.pixelColor(500, 400), Qt::white, 40);
+            return !last.isNull() && colorsMatch(last.pixelColor(onDisplay(500, 400)), Qt::white, 40);
         },
         120'000));
     EXPECT_TRUE(waitFor([this] { return bar()->findChild<QLabel*>()->text() != " 0: 0: 0"; }));
@@ -59,9 +66,10 @@ TEST_F(RecordingTest, SavedVideoShowsTheStroke)
     ASSERT_TRUE(comesToRest());
 
     const QImage last = decodedFrame(target, frameCount(target) - 1);
-    ASSERT_EQ(last.size(), window.size());
-    EXPECT_TRUE(colorsMatch(last.pixelColor(500, 400), Qt::white, 40));
-    EXPECT_TRUE(colorsMatch(last.pixelColor(500, 500), Qt::black, 40));
+    // The display's own pixels, however finely it is scaled.
+    ASSERT_EQ(last.size(), window.size() * qApp->devicePixelRatio());
+    EXPECT_TRUE(colorsMatch(last.pixelColor(onDisplay(500, 400)), Qt::white, 40));
+    EXPECT_TRUE(colorsMatch(last.pixelColor(onDisplay(500, 500)), Qt::black, 40));
 }
 
 TEST_F(RecordingTest, NothingOutlivesTheBoard)

@@ -1,6 +1,7 @@
 #include "shell/toolbar/MainToolbar.h"
 
 #include "elements/strokes/PenKinds.h"
+#include "pages/tools/ToolFactory.h"
 #include "shell/toolbar/SelectionFrame.h"
 #include "support/DialogScript.h"
 #include "support/FileContents.h"
@@ -37,11 +38,13 @@ const Commands kClosingCommands = {
     {"phone", 396},         {"classroom", 392},
 };
 const Commands kOtherCommands = {
-    {"mini", 124},     {"zoomin", 78},    {"zoomout", 79},  {"line1", 251},    {"line2", 252},
-    {"line3", 253},    {"line4", 254},    {"line5", 255},   {"line6", 256},    {"figure1", 211},
-    {"figure2", 214},  {"figure3", 213},  {"figure4", 216}, {"figure5", 215},  {"figure6", 217},
-    {"figure7", 218},  {"figure8", 228},  {"figure9", 223}, {"figure10", 224}, {"figure11", 225},
-    {"figure12", 226}, {"figure13", 227},
+    {"mini", 124},    {"zoomin", 78},    {"zoomout", 79},   {"pen1", 191},     {"pen2", 193},
+    {"pen3", 192},    {"pen4", 194},     {"pen5", 195},     {"pen6", 196},     {"pen7", 197},
+    {"pen8", 199},    {"line1", 251},    {"line2", 252},    {"line3", 253},    {"line4", 254},
+    {"line5", 255},   {"line6", 256},    {"figure1", 211},  {"figure2", 214},  {"figure3", 213},
+    {"figure4", 216}, {"figure5", 215},  {"figure6", 217},  {"figure7", 218},  {"figure8", 228},
+    {"figure9", 223}, {"figure10", 224}, {"figure11", 225}, {"figure12", 226}, {"figure13", 227},
+    {"pen9", 201},
 };
 
 QString describe(int number)
@@ -79,9 +82,18 @@ std::vector<Click> everyPlainClick()
         clicks.push_back({button, "action " + describe(id), true});
     for (const auto& [button, id] : kOtherCommands)
         clicks.push_back({button, "action " + describe(id)});
+    // The lists above pin the numbers of today's tools and pens; one that came later has its
+    // button too.
+    const auto addLater = [&clicks](const char* name, ActionId id, bool closesPanels) {
+        const QString button = QString(name).remove("toolButton_");
+        if (std::none_of(clicks.begin(), clicks.end(),
+                         [&button](const Click& click) { return click.button == button; }))
+            clicks.push_back({button, "action " + describe(id), closesPanels});
+    };
+    for (const ToolKind& kind : toolKinds())
+        addLater(kind.name, kind.id, true);
     for (const PenKind& pen : penKinds())
-        clicks.push_back(
-            {QString(pen.button).remove("toolButton_"), "action " + describe(pen.action)});
+        addLater(pen.button, pen.action, false);
 
     const auto numbers = [&](const QString& prefix, const QList<int>& values,
                              const QString& sends) {

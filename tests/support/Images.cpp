@@ -1,14 +1,29 @@
 #include "support/Images.h"
 
+#include <algorithm>
+
 #include "support/Printers.h"
 
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
 
-QImage screenshot()
+QImage displayPixels()
 {
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+}
+
+QImage screenshot()
+{
+    const QPixmap display = QGuiApplication::primaryScreen()->grabWindow(0);
+    const qreal ratio = display.devicePixelRatio();
+    if (ratio == 1)
+        return display.toImage();
+    // One of the pixels that make up a point, not a blend of them: colours stay as they are.
+    QImage image = display.toImage().scaled((QSizeF(display.size()) / ratio).toSize(),
+                                            Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    image.setDevicePixelRatio(1);
+    return image;
 }
 
 bool colorsMatch(const QColor& first, const QColor& second, int tolerance)
@@ -17,6 +32,24 @@ bool colorsMatch(const QColor& first, const QColor& second, int tolerance)
            && qAbs(first.green() - second.green()) <= tolerance
            && qAbs(first.blue() - second.blue()) <= tolerance
            && qAbs(first.alpha() - second.alpha()) <= tolerance;
+}
+
+int blendedPixels(const QImage& image, int x, int top, int bottom, const QColor& ink,
+                  const QColor& ground)
+{
+    // A tenth of the way from either end is still that end.
+    const auto distance = [](const QColor& a, const QColor& b) {
+        return std::max({qAbs(a.red() - b.red()), qAbs(a.green() - b.green()),
+                         qAbs(a.blue() - b.blue())});
+    };
+    const int margin = std::max(1, distance(ink, ground) / 10);
+    int blended = 0;
+    for (int y = std::max(top, 0); y <= std::min(bottom, image.height() - 1); ++y) {
+        const QColor pixel = image.pixelColor(x, y);
+        if (distance(pixel, ink) > margin && distance(pixel, ground) > margin)
+            ++blended;
+    }
+    return blended;
 }
 
 testing::AssertionResult imagesMatch(const QImage& actual, const QImage& expected, int tolerance,

@@ -136,15 +136,26 @@ void CombineObject::renewId()
         part->renewId();
 }
 
-void CombineObject::passEraser(void (BaseObject::*erase)(const QRectF&), const QRectF& square)
+ObjectList CombineObject::partsReachedBy(const QRectF& square, QRectF* partsSquare) const
 {
     const QRectF inGroup = squareOn(*this, square);
+    if (partsSquare)
+        *partsSquare = inGroup;
     // A turned part cuts the square out turned, which reaches further.
     const QRectF reach = grown(inGroup, inGroup.width() / 2);
-    for (BaseObject* part : qAsConst(m_parts)) {
+    ObjectList reached;
+    for (BaseObject* part : m_parts) {
         if (part->sceneRect().intersects(reach))
-            (part->*erase)(inGroup);
+            reached.append(part);
     }
+    return reached;
+}
+
+void CombineObject::passEraser(void (BaseObject::*erase)(const QRectF&), const QRectF& square)
+{
+    QRectF inGroup;
+    for (BaseObject* part : partsReachedBy(square, &inGroup))
+        (part->*erase)(inGroup);
     update();
 }
 

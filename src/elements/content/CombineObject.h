@@ -32,6 +32,10 @@ public:
     /// Gives every part that width.
     void setPenWidth(int width);
 
+    /// The parts that an eraser's `square` reaches, in the coordinates of their own placements,
+    /// which `partsSquare` receives.
+    ObjectList partsReachedBy(const QRectF& square, QRectF* partsSquare = nullptr) const;
+
     void renewId() override;
     void eraseAt(const QRectF& square) override;
     void restoreAt(const QRectF& square) override;

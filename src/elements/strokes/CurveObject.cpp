@@ -94,6 +94,7 @@ void CurveObject::rebuild()
     m_points.clear();
     m_outlinePath = QPainterPath();
     m_raster = StoredPicture();
+    m_deviceInk.drop();
     showWhole();
     update();
 }
@@ -156,6 +157,7 @@ void CurveObject::render()
         else
             drawSegments(painter, first);
     });
+    m_deviceInk.drop();
     update();
 }
 
@@ -215,6 +217,7 @@ BaseObject::Restorer CurveObject::snapshot()
         restoreBase();
         std::tie(m_points, m_visibleArea, m_hitPath, m_hitPathFromPoints, m_hitBounds, m_raster) =
             state;
+        m_deviceInk.drop();
     };
 }
 
@@ -232,6 +235,7 @@ void CurveObject::load(RecordReader& in)
     m_visibleArea.setPath(in.read<QPainterPath>());
     setHitPath(in.read<StoredPath>());
     in >> m_raster >> m_finished >> m_paintedCount;
+    m_deviceInk.drop();
     in.require(m_paintedCount >= 0);
     // A stroke is drawn into a picture of its rectangle's size.
     in.require(m_points.size() < 2 || m_rect.isEmpty()
@@ -307,6 +311,7 @@ void CurveObject::keepHitPath()
 void CurveObject::releaseDecoded() const
 {
     m_raster.releaseDecoded();
+    m_deviceInk.drop();
     // Out of sight, a stroke keeps its hit path only if its points no longer give it, as after
     // a point was added to a finished stroke, or when it came from elsewhere.
     if (!m_hitPathFromPoints && !m_hitPath.isEmpty() && m_points.size() >= fewestPoints()
@@ -316,9 +321,23 @@ void CurveObject::releaseDecoded() const
     }
 }
 
+void CurveObject::drawInk(QPainter& painter)
+{
+    if (m_points.size() < fewestPoints())
+        return;
+    const QPainterPath outline = std::exchange(m_outlinePath, polylineFrom(0));
+    drawWhole(painter);
+    m_outlinePath = outline;
+}
+
 void CurveObject::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
-    if (!m_raster.isNull())
+    // A stroke that has its points is drawn from them for a finer screen. One that lost them
+    // to an undo of its points shows its picture, as ever.
+    if (!m_raster.isNull()
+        && (m_points.size() < fewestPoints()
+            || !m_deviceInk.paint(*painter, m_rect, m_visibleArea,
+                                  [this](QPainter& onImage) { drawInk(onImage); })))
         m_visibleArea.draw(*painter, m_rect, m_raster.image());
     BaseObject::paint(painter, option, widget);
 }

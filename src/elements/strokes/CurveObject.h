@@ -2,6 +2,7 @@
 
 #include "elements/BaseObject.h"
 #include "elements/VisibleArea.h"
+#include "elements/strokes/DeviceInk.h"
 #include "foundation/records/StoredPath.h"
 #include "foundation/records/StoredPicture.h"
 
@@ -96,6 +97,8 @@ private:
     StoredPath hitPath() const;
     void setHitPath(const StoredPath& path);
     void showWhole();
+    /// The whole stroke from its points, as a full render draws it.
+    void drawInk(QPainter& painter);
 
     VisibleArea m_visibleArea;
     // Asked for only where the pen is. When it is what the points give, it is made again on demand
@@ -104,6 +107,7 @@ private:
     mutable bool m_hitPathFromPoints = false;
     QRectF m_hitBounds;
     StoredPicture m_raster;
+    DeviceInk m_deviceInk; ///< m_raster's drawing for a finer screen
     bool m_finished = false;
     int m_lastPointTime = 0;
     int m_paintedCount = 0; ///< the index of the last point drawn into the stroke buffer

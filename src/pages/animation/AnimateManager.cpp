@@ -3,15 +3,19 @@
 #include "pages/PageScene.h"
 #include "pages/history/PageHistory.h"
 
-AnimateManager::AnimateManager(PageScene& page) : m_page(page) {}
+AnimateManager::AnimateManager(PageScene& page, PageHistory& history)
+    : m_page(page), m_history(history)
+{
+}
 
 void AnimateManager::addAnimate(const AnimateParam& param)
 {
     if (m_page.selectedItems().isEmpty())
         return;
-    const ObjectList objects = m_page.history().prepareEdit(m_page.selectedObjects());
-    const auto& node = m_nodes.emplace_back(std::make_unique<AnimateNode>(m_page, objects, param));
-    connect(&m_page.history(), &PageHistory::aboutToEdit, node.get(), &AnimateNode::finishIfUsing);
+    const ObjectList objects = m_history.prepareEdit(m_page.selectedObjects());
+    const auto& node =
+        m_nodes.emplace_back(std::make_unique<AnimateNode>(m_page, m_history, objects, param));
+    connect(&m_history, &PageHistory::aboutToEdit, node.get(), &AnimateNode::finishIfUsing);
     emit animateStateChange(true);
 }
 

@@ -9,7 +9,7 @@ class AnimateManager : public QObject
     Q_OBJECT
 
 public:
-    explicit AnimateManager(PageScene& page);
+    AnimateManager(PageScene& page, PageHistory& history);
 
     /// Over the selected objects; nothing without a selection.
     void addAnimate(const AnimateParam& param);
@@ -26,6 +26,7 @@ signals:
 
 private:
     PageScene& m_page;
+    PageHistory& m_history;
     std::vector<std::unique_ptr<AnimateNode>> m_nodes;
     size_t m_nextIndex = 0;
 };

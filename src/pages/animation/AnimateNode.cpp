@@ -13,8 +13,10 @@ constexpr double kZoomFactor = 1.01;
 constexpr int kTurnSteps = 36;
 } // namespace
 
-AnimateNode::AnimateNode(PageScene& page, ObjectList objects, AnimateParam param)
-    : m_page(page), m_objects(std::move(objects)), m_param(std::move(param)), m_gesture(page)
+AnimateNode::AnimateNode(PageScene& page, PageHistory& history, ObjectList objects,
+                         AnimateParam param)
+    : m_page(page), m_history(history), m_objects(std::move(objects)), m_param(std::move(param)),
+      m_gesture(page, history)
 {
     connect(&m_timer, &QTimer::timeout, this, &AnimateNode::timeout);
     if (m_param.type == AnimateType::Enter || m_param.type == AnimateType::Show)
@@ -42,7 +44,7 @@ void AnimateNode::start()
     if (stepCount() == 0)
         return;
     m_page.gesture().commit();
-    m_page.history().prepareEdit(m_objects);
+    m_history.prepareEdit(m_objects);
     if (m_param.type == AnimateType::Enter) {
         for (BaseObject* object : qAsConst(m_objects)) {
             const double fall = object->sceneRect().bottom();
@@ -78,10 +80,8 @@ void AnimateNode::timeout()
     if (m_step < stepCount())
         return;
     m_timer.stop();
-    if (!m_gesture.commit()) {
-        emit m_page.edited();
-        emit m_page.updatePage(&m_page);
-    }
+    if (!m_gesture.commit())
+        m_page.markChanged(PageChange::Kept | PageChange::Drawn);
 }
 
 void AnimateNode::takeStep()

@@ -18,7 +18,7 @@ class AnimateNode : public QObject
 {
 public:
     /// Objects that are to enter or to fade in are hidden until then.
-    AnimateNode(PageScene& page, ObjectList objects, AnimateParam param);
+    AnimateNode(PageScene& page, PageHistory& history, ObjectList objects, AnimateParam param);
 
     QString name() const { return m_param.name; }
 
@@ -35,6 +35,7 @@ private:
     void setObjectsVisible(bool visible);
 
     PageScene& m_page;
+    PageHistory& m_history;
     ObjectList m_objects;
     AnimateParam m_param;
     Gesture m_gesture;

@@ -2,13 +2,19 @@
 
 #include "elements/BaseObject.h"
 
+#include <QSet>
+
 #include <memory>
+#include <optional>
+#include <vector>
 
 class PageScene;
 
 class Command;
 /// The log and an undo entry may hold the same command.
 using CommandPtr = std::shared_ptr<Command>;
+/// The objects on a page, which a reader of its record finds again by their ids.
+using KeptObjects = QSet<const BaseObject*>;
 
 /// One replayable step of a page's operation log. It points to objects that the page owns.
 class Command
@@ -31,11 +37,21 @@ public:
     /// A new command of the opposite effect, not yet executed; null if there is none.
     virtual CommandPtr inverse() const { return nullptr; }
 
+    /// The commands that a stored log holds in place of this one, when a record keeps only `kept`
+    /// of the objects; none when the command is stored as it is.
+    virtual std::optional<std::vector<CommandPtr>> storedAs(const KeptObjects& kept) const
+    {
+        Q_UNUSED(kept)
+        return std::nullopt;
+    }
+
     void write(RecordWriter& out) const;
     /// Looks the stored object ids up on `page`.
     void read(RecordReader& in, PageScene& page);
 
 protected:
+    /// For a command that stands in for `other` in a stored log.
+    void takeTimeOf(const Command& other) { m_time = other.m_time; }
     virtual void writeBody(RecordWriter&) const {}
     virtual void readBody(RecordReader&, PageScene&) {}
 

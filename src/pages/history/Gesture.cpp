@@ -103,11 +103,11 @@ void Gesture::imageEraseObjects(const ObjectList& objects, const QRectF& square,
 
 void Gesture::step(bool changes, const ObjectList& objects, bool commit, const Builder& build)
 {
-    const ObjectList present = changes ? m_page.history().prepareEdit(objects) : ObjectList();
+    const ObjectList present = changes ? m_history.prepareEdit(objects) : ObjectList();
     if (!present.isEmpty()) {
         const CommandPtr command = build(present);
         command->redo();
-        m_page.history().recordCmd(command);
+        m_history.recordCmd(command);
         m_pendingCommands.push_back(command);
     }
     if (commit)
@@ -118,7 +118,6 @@ bool Gesture::commit()
 {
     if (m_pendingCommands.empty())
         return false;
-    m_page.history().pushAndAnnounce(
-        std::make_unique<UndoMacro>(std::exchange(m_pendingCommands, {})));
+    m_history.pushAndAnnounce(std::make_unique<UndoMacro>(std::exchange(m_pendingCommands, {})));
     return true;
 }

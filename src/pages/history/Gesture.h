@@ -5,6 +5,7 @@
 #include <vector>
 
 class FigureObject;
+class PageHistory;
 
 /// A drag, a pinch, an erasure or an animation. Each step is executed and logged at once; the one
 /// with `commit` set makes all of them one undo entry. A step that changes nothing is left out.
@@ -13,7 +14,7 @@ class Gesture : public QObject
     Q_OBJECT
 
 public:
-    explicit Gesture(PageScene& page) : m_page(page) {}
+    Gesture(PageScene& page, PageHistory& history) : m_page(page), m_history(history) {}
 
     void moveObjects(const ObjectList& objects, double dx, double dy, bool commit);
     /// About the top left corner of the objects' own rectangles.
@@ -34,5 +35,6 @@ private:
     void step(bool changes, const ObjectList& objects, bool commit, const Builder& build);
 
     PageScene& m_page;
+    PageHistory& m_history;
     std::vector<CommandPtr> m_pendingCommands;
 };

@@ -1,5 +1,6 @@
 #include "pages/history/InkCommands.h"
 
+#include "elements/content/CombineObject.h"
 #include "foundation/records/RecordReader.h"
 #include "foundation/records/RecordWriter.h"
 
@@ -25,6 +26,119 @@ void AddPointCommand::readBody(RecordReader& in, PageScene& page)
 {
     in >> m_point >> m_inverted;
     m_object = qobject_cast<CurveObject*>(readObjectId(in, page));
+}
+
+namespace {
+EraserCommand::Stand standOf(const BaseObject& object)
+{
+    const BaseObject::Placement placement = object.placement();
+    return {placement.transform * QTransform::fromTranslate(placement.pos.x(), placement.pos.y()),
+            placement.handleScale};
+}
+
+EraserCommand::Reached reachedThrough(BaseObject* object, const QRectF& square)
+{
+    EraserCommand::Reached reached{object, standOf(*object), {}};
+    if (const auto* group = qobject_cast<const CombineObject*>(object)) {
+        QRectF partsSquare;
+        for (BaseObject* part : group->partsReachedBy(square, &partsSquare))
+            reached.parts.push_back(reachedThrough(part, partsSquare));
+    }
+    return reached;
+}
+
+/// The square that lies on an object standing at `now` as `square` lay on it at `then`.
+QRectF movedWith(const QRectF& square, const EraserCommand::Stand& then,
+                 const EraserCommand::Stand& now)
+{
+    const QPointF centre = now.toParent.map(then.toParent.inverted().map(square.center()));
+    const QSizeF size = square.size() / then.handleScale * now.handleScale;
+    return {centre - QPointF(size.width(), size.height()) / 2, size};
+}
+
+/// The objects of a stored log's eraser steps that share one square.
+struct Share
+{
+    QRectF square;
+    ObjectList strokes;
+    ObjectList pictures;
+    ObjectList groups;
+};
+
+/// Hands what a lost group did with the square to its parts. A replay of the record finds those
+/// parts where the group left them when it was last taken apart, and keeps them there while the
+/// group lasts; `then` is where the group stood in that replay when the square came.
+void passOn(const EraserCommand::Reached& group, const QRectF& square,
+            const EraserCommand::Stand& then, const KeptObjects& kept, std::vector<Share>& shares)
+{
+    const EraserCommand::Stand now = standOf(*group.object);
+    const QRectF moved = movedWith(square, then, now);
+    for (const EraserCommand::Reached& part : group.parts) {
+        const ObjectType type = part.object->objectType();
+        if (!kept.contains(part.object)) {
+            if (type == ObjectType::Combine)
+                passOn(
+                    part, moved,
+                    {part.stood.toParent * now.toParent, part.stood.handleScale * now.handleScale},
+                    kept, shares);
+            continue;
+        }
+        auto share = std::find_if(shares.begin(), shares.end(),
+                                  [&moved](const Share& other) { return other.square == moved; });
+        if (share == shares.end())
+            share = shares.insert(shares.end(), {moved, {}, {}, {}});
+        if (isCurveType(type))
+            share->strokes.append(part.object);
+        else if (type == ObjectType::Image)
+            share->pictures.append(part.object);
+        else if (type == ObjectType::Combine)
+            share->groups.append(part.object);
+    }
+}
+} // namespace
+
+EraserCommand::EraserCommand(ObjectList objects, const QRectF& square, bool inverted)
+    : ListCommand(std::move(objects)), m_square(square), m_inverted(inverted)
+{
+    for (BaseObject* object : qAsConst(m_objects)) {
+        if (object->objectType() == ObjectType::Combine)
+            m_groups.push_back(reachedThrough(object, square));
+    }
+}
+
+std::optional<std::vector<CommandPtr>> EraserCommand::storedAs(const KeptObjects& kept) const
+{
+    const auto lost = [&kept](const Reached& group) { return !kept.contains(group.object); };
+    if (std::none_of(m_groups.begin(), m_groups.end(), lost))
+        return std::nullopt;
+
+    ObjectList own;
+    for (BaseObject* object : m_objects) {
+        if (kept.contains(object) || object->objectType() != ObjectType::Combine)
+            own.append(object);
+    }
+    std::vector<Share> shares;
+    for (const Reached& group : m_groups) {
+        if (lost(group))
+            passOn(group, m_square, group.stood, kept, shares);
+    }
+
+    std::vector<CommandPtr> stored;
+    const auto store = [this, &stored](CommandPtr command) {
+        static_cast<EraserCommand&>(*command).takeTimeOf(*this);
+        stored.push_back(std::move(command));
+    };
+    if (!own.isEmpty())
+        store(alike(own, m_square));
+    for (const Share& share : shares) {
+        if (!share.strokes.isEmpty())
+            store(std::make_shared<PointEraserCommand>(share.strokes, share.square, m_inverted));
+        if (!share.pictures.isEmpty())
+            store(std::make_shared<ImageEraserCommand>(share.pictures, share.square, m_inverted));
+        if (!share.groups.isEmpty())
+            store(alike(share.groups, share.square));
+    }
+    return stored;
 }
 
 void EraserCommand::apply(bool erase)
@@ -56,7 +170,17 @@ CommandPtr PointEraserCommand::inverse() const
     return std::make_shared<PointEraserCommand>(m_objects, m_square, !m_inverted);
 }
 
+CommandPtr PointEraserCommand::alike(ObjectList objects, const QRectF& square) const
+{
+    return std::make_shared<PointEraserCommand>(std::move(objects), square, m_inverted);
+}
+
 CommandPtr ImageEraserCommand::inverse() const
 {
     return std::make_shared<ImageEraserCommand>(m_objects, m_square, !m_inverted);
+}
+
+CommandPtr ImageEraserCommand::alike(ObjectList objects, const QRectF& square) const
+{
+    return std::make_shared<ImageEraserCommand>(std::move(objects), square, m_inverted);
 }

@@ -29,20 +29,38 @@ private:
 };
 
 /// One step of an eraser that takes a square out of objects; inverted, it puts the square back.
+///
+/// A group passes the square on to the parts that it reaches. A record that no longer keeps the
+/// group stores the step as steps on those parts, placed where a replay of that record has them.
 class EraserCommand : public ListCommand
 {
 public:
     EraserCommand() = default;
-    EraserCommand(ObjectList objects, const QRectF& square, bool inverted = false)
-        : ListCommand(std::move(objects)), m_square(square), m_inverted(inverted)
-    {
-    }
+    EraserCommand(ObjectList objects, const QRectF& square, bool inverted = false);
 
     void redo() override { apply(!m_inverted); }
     void undo() override { apply(m_inverted); }
+    std::optional<std::vector<CommandPtr>> storedAs(const KeptObjects& kept) const override;
+
+    /// Where an object stands in the coordinates of its group or page.
+    struct Stand
+    {
+        QTransform toParent;
+        double handleScale;
+    };
+
+    /// An object that the square reached, where it stood, and the parts that it reached there.
+    struct Reached
+    {
+        BaseObject* object;
+        Stand stood;
+        std::vector<Reached> parts;
+    };
 
 protected:
     virtual bool erases(ObjectType type) const = 0;
+    /// A command of the same kind, inverted alike and not yet executed.
+    virtual CommandPtr alike(ObjectList objects, const QRectF& square) const = 0;
 
     QRectF m_square;
     bool m_inverted = false;
@@ -51,6 +69,8 @@ private:
     void apply(bool erase);
     void writeBody(RecordWriter& out) const override;
     void readBody(RecordReader& in, PageScene& page) override;
+
+    std::vector<Reached> m_groups; ///< the groups among the objects, when the command was made
 };
 
 class PointEraserCommand : public EraserCommand
@@ -68,6 +88,7 @@ public:
 
 private:
     bool erases(ObjectType type) const override { return canErase(type); }
+    CommandPtr alike(ObjectList objects, const QRectF& square) const override;
 };
 
 class ImageEraserCommand : public EraserCommand
@@ -85,4 +106,5 @@ public:
 
 private:
     bool erases(ObjectType type) const override { return canErase(type); }
+    CommandPtr alike(ObjectList objects, const QRectF& square) const override;
 };

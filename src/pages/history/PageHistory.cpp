@@ -3,13 +3,13 @@
 #include "pages/PageScene.h"
 #include "pages/history/Recorder.h"
 #include "pages/history/UndoCmd.h"
-#include "pages/input/PageInput.h"
 
 PageHistory::PageHistory(PageScene& page) : m_page(page)
 {
     connect(&m_stack, &QUndoStack::canUndoChanged, this, &PageHistory::canUndoChanged);
     connect(&m_stack, &QUndoStack::canRedoChanged, this, &PageHistory::canRedoChanged);
-    connect(&m_stack, &QUndoStack::indexChanged, &page, &PageScene::edited);
+    connect(&m_stack, &QUndoStack::indexChanged, this,
+            [&page] { page.markChanged(PageChange::Kept); });
 }
 
 PageHistory::~PageHistory()
@@ -29,7 +29,7 @@ void PageHistory::redo()
 
 void PageHistory::step(void (QUndoStack::*direction)())
 {
-    m_page.input().finish();
+    emit aboutToStep();
     m_page.finishPlayback();
     (m_stack.*direction)();
     announce();
@@ -63,8 +63,7 @@ void PageHistory::pushAndAnnounce(std::unique_ptr<UndoCmd> entry)
 
 void PageHistory::announce()
 {
-    emit m_page.updatePage(&m_page);
-    emit m_page.sendUpdatePage(&m_page);
+    m_page.markChanged(PageChange::Drawn | PageChange::Sent);
 }
 
 void PageHistory::recordCmd(const CommandPtr& cmd)

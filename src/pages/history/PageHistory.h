@@ -37,6 +37,8 @@ public:
     void recordCmd(const CommandPtr& cmd);
 
 signals:
+    /// An undo or a redo is about to run: what the pointer is drawing ends first.
+    void aboutToStep();
     void canUndoChanged(bool canUndo);
     void canRedoChanged(bool canRedo);
     void aboutToEdit(const ObjectList& objects);

@@ -4,7 +4,6 @@
 #include "foundation/records/RecordWriter.h"
 #include "pages/PageScene.h"
 #include "pages/history/CommandFactory.h"
-#include "pages/input/PageInput.h"
 
 namespace {
 constexpr int kTickMs = 5;
@@ -25,8 +24,20 @@ void Recorder::addCommand(CommandPtr command)
 
 void Recorder::write(RecordWriter& out) const
 {
-    out << int(m_commands.size());
+    const ObjectList objects = m_page.objects();
+    const KeptObjects kept(objects.begin(), objects.end());
+    std::vector<const Command*> stored;
+    std::vector<CommandPtr> standIns;
     for (const CommandPtr& command : m_commands) {
+        if (auto instead = command->storedAs(kept)) {
+            for (CommandPtr& standIn : *instead)
+                stored.push_back(standIns.emplace_back(std::move(standIn)).get());
+        } else {
+            stored.push_back(command.get());
+        }
+    }
+    out << int(stored.size());
+    for (const Command* command : stored) {
         out << command->name();
         command->write(out);
     }
@@ -49,7 +60,7 @@ void Recorder::read(RecordReader& in)
 
 bool Recorder::rewind()
 {
-    m_page.input().finish();
+    emit aboutToRewind();
     m_page.finishPlayback();
     if (m_commands.empty())
         return false;

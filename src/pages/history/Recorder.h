@@ -42,6 +42,9 @@ public:
     void finish();
 
 signals:
+    /// A replay is about to start again from the first entry: what the pointer is drawing ends
+    /// first.
+    void aboutToRewind();
     void playState(RecorderState state);
     void playProgress(int progress, int maxProgress);
 

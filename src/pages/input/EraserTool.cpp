@@ -47,7 +47,7 @@ void EraserTool::eraseAt(const QPointF& point)
 
     const ObjectList touched = m_page.selectedObjects(m_page.items(square));
     if (m_mode == ToolMode::ObjectEraser)
-        m_page.editor().deleteObjects(touched);
+        m_editor.deleteObjects(touched);
     else if (m_mode == ToolMode::PictureEraser)
         m_page.gesture().imageEraseObjects(touched, square, false);
     else
@@ -62,7 +62,7 @@ void EraserTool::eraseEnclosedStrokes()
         if (object && isCurveType(object->objectType()) && m_square.contains(object->sceneRect()))
             enclosed.append(object);
     }
-    m_page.editor().deleteObjects(enclosed);
+    m_editor.deleteObjects(enclosed);
 }
 
 void EraserTool::finish()

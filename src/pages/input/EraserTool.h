@@ -3,11 +3,13 @@
 #include "pages/ToolMode.h"
 #include "pages/input/InputTool.h"
 
+class PageEditor;
+
 /// The erasers, and the palm.
 class EraserTool : public InputTool
 {
 public:
-    explicit EraserTool(PageScene& page) : m_page(page) {}
+    EraserTool(PageScene& page, PageEditor& editor) : m_page(page), m_editor(editor) {}
 
     /// Takes up the eraser of the page's mode.
     bool press(const Pointer& pointer) override;
@@ -27,6 +29,7 @@ private:
     void showSquare(const QRectF& square);
 
     PageScene& m_page;
+    PageEditor& m_editor;
     bool m_erasing = false;
     ToolMode m_mode = ToolMode::PointEraser;
     QSizeF m_size;

@@ -66,7 +66,7 @@ void PageDrag::step(const QLineF& fingers)
     const double spread = fingers.length();
     if (std::abs(spread - m_referenceSpread) > kZoomThreshold * m_referenceSpread) {
         if (m_page.toolMode() == ToolMode::Select && spread > 0 && m_referenceSpread > 0)
-            m_page.editor().scaleAllObjects(spread / m_referenceSpread);
+            m_editor.scaleAllObjects(spread / m_referenceSpread);
         m_referenceSpread = spread;
     }
     const QPointF shift = fingers.center() - std::exchange(m_lastCentre, fingers.center());

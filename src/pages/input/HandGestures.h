@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class PageEditor;
 class PageScene;
 
 using TouchPoints = QList<QTouchEvent::TouchPoint>;
@@ -32,7 +33,7 @@ private:
 class PageDrag
 {
 public:
-    explicit PageDrag(PageScene& page) : m_page(page) {}
+    PageDrag(PageScene& page, PageEditor& editor) : m_page(page), m_editor(editor) {}
 
     void begin(const QLineF& fingers);
     /// The moves are steps of the page's gesture.
@@ -40,6 +41,7 @@ public:
 
 private:
     PageScene& m_page;
+    PageEditor& m_editor;
     QPointF m_lastCentre;
     double m_referenceSpread = 0;
 };

@@ -16,10 +16,13 @@ Pointer pointerOf(const QGraphicsSceneMouseEvent* event)
 }
 } // namespace
 
-PageInput::PageInput(PageScene& page)
-    : m_page(page), m_pen(page), m_shape(page), m_eraser(page), m_select(page), m_pan(page),
-      m_touch(page, m_pen, m_eraser)
+PageInput::PageInput(PageScene& page, PageEditor& editor, PageHistory& history)
+    : m_page(page), m_pen(page, editor, history), m_shape(page, editor), m_eraser(page, editor),
+      m_select(page), m_pan(page, editor), m_touch(page, *this, editor, m_pen, m_eraser)
 {
+    connect(&m_touch, &TouchInput::fingersMoved, this, &PageInput::fingersMoved);
+    connect(&m_select, &SelectTool::selectionMade, this, &PageInput::selectionMade);
+    connect(&m_shape, &ShapeTool::shapeFinished, this, &PageInput::shapeFinished);
 }
 
 InputTool* PageInput::toolOfMode()
@@ -95,8 +98,7 @@ void PageInput::askForMenu(const QGraphicsSceneMouseEvent& release)
         return;
     finish(); // the menu would take a held button's release
     QGraphicsItem* item = m_page.itemAt(release.scenePos(), QTransform());
-    emit m_page.popMenu(item ? m_page.objectOf(item->topLevelItem()) : nullptr,
-                        release.screenPos());
+    emit menuWanted(item ? m_page.objectOf(item->topLevelItem()) : nullptr, release.screenPos());
 }
 
 void PageInput::finish()

@@ -12,10 +12,12 @@
 class QGraphicsSceneMouseEvent;
 
 /// Hands a page's pointer input to the tool of its mode, or leaves it to the items.
-class PageInput
+class PageInput : public QObject
 {
+    Q_OBJECT
+
 public:
-    explicit PageInput(PageScene& page);
+    PageInput(PageScene& page, PageEditor& editor, PageHistory& history);
 
     // False leaves the event to the scene's items.
     bool mousePress(QGraphicsSceneMouseEvent* event);
@@ -39,6 +41,14 @@ public:
 
     /// Draws live ink, the eraser and the rubber band.
     void paint(QPainter& painter, const QRectF& exposed) const;
+
+signals:
+    /// A click wants the pop-up menu of `object`, which may be null; `pos` is on the screen.
+    void menuWanted(BaseObject* object, const QPoint& pos);
+    void fingersMoved(const QList<QTouchEvent::TouchPoint>& points);
+    /// The rubber band has chosen what it holds.
+    void selectionMade();
+    void shapeFinished(BaseObject* shape);
 
 private:
     InputTool* toolOfMode();

@@ -27,5 +27,5 @@ void PanTool::release(const Pointer& pointer)
 void PanTool::resetPan()
 {
     const QPointF total = std::exchange(m_panTotal, {});
-    m_page.editor().moveAllObjects(-total.x(), -total.y());
+    m_editor.moveAllObjects(-total.x(), -total.y());
 }

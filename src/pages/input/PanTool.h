@@ -2,11 +2,13 @@
 
 #include "pages/input/InputTool.h"
 
+class PageEditor;
+
 /// The free-move mode: a drag takes every object of the page along.
 class PanTool : public InputTool
 {
 public:
-    explicit PanTool(PageScene& page) : m_page(page) {}
+    PanTool(PageScene& page, PageEditor& editor) : m_page(page), m_editor(editor) {}
 
     bool press(const Pointer& pointer) override;
     void move(const Pointer& pointer) override;
@@ -18,6 +20,7 @@ public:
 
 private:
     PageScene& m_page;
+    PageEditor& m_editor;
     QPointF m_lastPos;
     QPointF m_panTotal;
 };

@@ -40,7 +40,7 @@ void PenTool::finish()
 {
     m_writers.clear();
     if (m_pipeline.commitPendingCommands())
-        emit m_page.updatePage(&m_page);
+        m_page.markChanged(PageChange::Drawn);
 }
 
 void PenTool::paint(QPainter& painter, const QRectF& exposed) const

@@ -9,7 +9,10 @@
 class PenTool : public InputTool
 {
 public:
-    explicit PenTool(PageScene& page) : m_page(page), m_pipeline(page) {}
+    PenTool(PageScene& page, PageEditor& editor, PageHistory& history)
+        : m_page(page), m_pipeline(page, editor, history)
+    {
+    }
 
     bool press(const Pointer& pointer) override;
     void move(const Pointer& pointer) override;

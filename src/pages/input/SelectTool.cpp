@@ -26,7 +26,7 @@ void SelectTool::release(const Pointer& pointer)
     QPainterPath area;
     area.addRect(QRectF(m_pressPoint, pointer.pos).normalized());
     m_page.setSelectionArea(area, Qt::IntersectsItemShape);
-    emit m_page.resetActionEnable();
+    emit selectionMade();
 }
 
 void SelectTool::updateRubberBand(const std::optional<QRectF>& band)

@@ -22,7 +22,7 @@ bool ShapeTool::press(const Pointer& pointer)
     else
         shape = maker.createTable(pointer.pos);
     m_currentItem = shape.get();
-    m_page.editor().pushAddObject(std::move(shape), false);
+    m_editor.pushAddObject(std::move(shape), false);
     return true;
 }
 
@@ -31,9 +31,8 @@ void ShapeTool::move(const Pointer& pointer)
     if (auto* line = qobject_cast<LineObject*>(m_currentItem))
         line->setEndPoint(pointer.pos);
     else
-        m_page.editor().setRectCommand(
-            m_currentItem,
-            normalizedRect(m_pressPoint.x(), m_pressPoint.y(), pointer.pos.x(), pointer.pos.y()));
+        m_editor.setRectCommand(m_currentItem, normalizedRect(m_pressPoint.x(), m_pressPoint.y(),
+                                                              pointer.pos.x(), pointer.pos.y()));
 }
 
 void ShapeTool::release(const Pointer& pointer)
@@ -51,7 +50,6 @@ void ShapeTool::finish()
         return;
     if (auto* table = qobject_cast<TableObject*>(shape))
         table->finishDrawing();
-    emit m_page.edited();
-    emit m_page.updatePage(&m_page);
-    emit m_page.sendUpdateObject(shape);
+    m_page.markChanged(PageChange::Kept | PageChange::Drawn);
+    emit shapeFinished(shape);
 }

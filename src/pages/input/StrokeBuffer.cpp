@@ -3,15 +3,34 @@
 #include "elements/strokes/CurveObject.h"
 
 #include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QGuiApplication>
 #include <QPainter>
+
+#include <cmath>
+
+double StrokeBuffer::deviceRatio() const
+{
+    const QList<QGraphicsView*> views = m_scene.views();
+    if (views.isEmpty())
+        return qApp->devicePixelRatio();
+    double ratio = 1;
+    for (const QGraphicsView* view : views)
+        ratio = std::max(ratio, view->devicePixelRatioF());
+    return ratio;
+}
 
 void StrokeBuffer::paintStrokeSegment(CurveObject& stroke)
 {
-    if (const QSize size = m_scene.sceneRect().size().toSize(); m_image.size() != size) {
+    const QRect scene(QPoint(), m_scene.sceneRect().size().toSize());
+    const double ratio = deviceRatio();
+    const QSize size(int(std::ceil(scene.width() * ratio)), int(std::ceil(scene.height() * ratio)));
+    if (m_image.size() != size || m_image.devicePixelRatio() != ratio) {
         m_image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        m_image.setDevicePixelRatio(ratio);
         m_image.fill(Qt::transparent);
     }
-    const QRect dirty = stroke.dirtyRect().toAlignedRect() & m_image.rect();
+    const QRect dirty = stroke.dirtyRect().toAlignedRect() & scene;
     QPainter painter(&m_image);
     painter.setClipRect(dirty); // so that clear() finds all of it
     stroke.paintIncrement(&painter);
@@ -39,6 +58,10 @@ void StrokeBuffer::release()
 void StrokeBuffer::paint(QPainter& painter, const QRectF& exposed) const
 {
     const QRect area = exposed.toAlignedRect() & m_inked;
-    if (!area.isEmpty())
-        painter.drawImage(area, m_image, area);
+    if (area.isEmpty())
+        return;
+    const double ratio = m_image.devicePixelRatio();
+    painter.drawImage(QRectF(area), m_image,
+                      QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio,
+                             area.height() * ratio));
 }

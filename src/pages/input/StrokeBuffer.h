@@ -21,6 +21,9 @@ public:
 
 private:
     QGraphicsScene& m_scene;
-    QImage m_image; ///< pixel (x, y) is scene point (x, y)
+    /// The finest screen that shows the scene: pen moves are drawn for it, not enlarged.
+    double deviceRatio() const;
+
+    QImage m_image; ///< at the ratio of the finest view; point (x, y) is scene point (x, y)
     QRect m_inked;
 };

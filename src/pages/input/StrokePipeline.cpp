@@ -26,7 +26,10 @@ double distanceFromEnd(const CurveObject& stroke, const QPointF& point)
 }
 } // namespace
 
-StrokePipeline::StrokePipeline(PageScene& page) : m_page(page), m_buffer(page) {}
+StrokePipeline::StrokePipeline(PageScene& page, PageEditor& editor, PageHistory& history)
+    : m_page(page), m_editor(editor), m_history(history), m_buffer(page)
+{
+}
 
 StrokePipeline::~StrokePipeline() = default;
 
@@ -100,9 +103,9 @@ bool StrokePipeline::commitPendingCommands()
     for (const auto& live : strokes) {
         live->stroke->finish();
         if (live->stroke->joinsThePage())
-            m_page.editor().pushAddObject(std::move(live->stroke), false);
+            m_editor.pushAddObject(std::move(live->stroke), false);
     }
     for (const CommandPtr& command : pointCommands)
-        m_page.history().recordCmd(command);
+        m_history.recordCmd(command);
     return !strokes.empty();
 }

@@ -5,6 +5,9 @@
 
 #include <vector>
 
+class PageEditor;
+class PageHistory;
+
 /// A stroke from the pen's press until it joins the page.
 struct LiveStroke
 {
@@ -17,7 +20,7 @@ struct LiveStroke
 class StrokePipeline
 {
 public:
-    explicit StrokePipeline(PageScene& page);
+    StrokePipeline(PageScene& page, PageEditor& editor, PageHistory& history);
     ~StrokePipeline();
 
     /// A stroke of the page's pen. It lives until the next commitPendingCommands().
@@ -36,6 +39,8 @@ private:
     void addPointCommand(CurveObject& stroke, const QPointF& point);
 
     PageScene& m_page;
+    PageEditor& m_editor;
+    PageHistory& m_history;
     StrokeBuffer m_buffer;
     std::vector<std::unique_ptr<LiveStroke>> m_strokes;
     std::vector<CommandPtr> m_pointCommands; ///< executed, and logged after their strokes' addition

@@ -26,8 +26,9 @@ QLineF lineOf(const TouchPoints& two)
 }
 } // namespace
 
-TouchInput::TouchInput(PageScene& page, PenTool& pen, EraserTool& eraser)
-    : m_page(page), m_pen(pen), m_eraser(eraser), m_hold(page), m_drag(page)
+TouchInput::TouchInput(PageScene& page, PageInput& input, PageEditor& editor, PenTool& pen,
+                       EraserTool& eraser)
+    : m_page(page), m_input(input), m_pen(pen), m_eraser(eraser), m_hold(page), m_drag(page, editor)
 {
 }
 
@@ -76,7 +77,7 @@ void TouchInput::begin(const QTouchEvent& event)
     if (m_viewport)
         m_viewport->installEventFilter(this); // a view doesn't pass TouchCancel on to its scene
     if (!event.touchPoints().isEmpty())
-        m_page.input().setPressPoint(event.touchPoints().first().scenePos());
+        m_input.setPressPoint(event.touchPoints().first().scenePos());
 }
 
 void TouchInput::chooseRole(const TouchPoints& points, bool together)
@@ -114,12 +115,12 @@ void TouchInput::switchTo(Role role)
         moveObjects({});
     if (m_mouse.isDown()) {
         // This is no click, so an object must not take it for one.
-        m_page.input().finish();
+        m_input.finish();
         if (QGraphicsItem* grabber = m_page.mouseGrabberItem(); m_page.objectOf(grabber))
             grabber->ungrabMouse();
         m_mouse.release();
     }
-    m_page.input().finish();
+    m_input.finish();
 }
 
 void TouchInput::movePointers(const TouchPoints& points)
@@ -148,7 +149,7 @@ void TouchInput::movePointers(const TouchPoints& points)
 
 void TouchInput::moveObjects(const TouchPoints& points)
 {
-    emit m_page.fingersMoved(points);
+    emit fingersMoved(points);
     for (BaseObject* object : m_page.objects())
         object->touchGesture(points);
 }

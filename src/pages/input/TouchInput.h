@@ -4,13 +4,18 @@
 #include "pages/input/HandGestures.h"
 
 class EraserTool;
+class PageEditor;
+class PageInput;
 class PenTool;
 
 /// Decides what the fingers on a page are doing, from the first that lands to the last that lifts.
 class TouchInput : public QObject
 {
+    Q_OBJECT
+
 public:
-    TouchInput(PageScene& page, PenTool& pen, EraserTool& eraser);
+    TouchInput(PageScene& page, PageInput& input, PageEditor& editor, PenTool& pen,
+               EraserTool& eraser);
 
     void handle(const QTouchEvent& event);
     /// Ends what the fingers were doing, and keeps what they have done.
@@ -20,6 +25,10 @@ public:
 
     /// The mouse waits while fingers are at work, but not for fingers that have fallen silent.
     bool keepsMouseOut();
+
+signals:
+    /// Two or more fingers on objects; none when they have gone.
+    void fingersMoved(const QList<QTouchEvent::TouchPoint>& points);
 
 private:
     enum class Role {
@@ -40,6 +49,7 @@ private:
     void moveObjects(const TouchPoints& points);
 
     PageScene& m_page;
+    PageInput& m_input;
     PenTool& m_pen;
     EraserTool& m_eraser;
     FingerMouse m_mouse;

@@ -92,6 +92,5 @@ QSize PageTools::pageSize() const
 
 void PageTools::announceChange()
 {
-    emit m_page.edited();
-    emit m_page.updatePage(&m_page);
+    m_page.markChanged(PageChange::Kept | PageChange::Drawn);
 }

@@ -25,19 +25,14 @@ public:
     void releaseDecoded() const;
     void setReach(const ToolReach& reach);
 
-    // A page that has such a tool already gets no second one.
-    void addSearchLight() { place(ToolType::SearchLight); }
-    void addCurtain() { place(ToolType::Curtain); }
-    void addRuler() { place(ToolType::Ruler); }
-    void addProtractor() { place(ToolType::Protractor); }
-    void addCompasses() { place(ToolType::Compasses); }
-    void addTriangles() { place(ToolType::Triangles); }
+    /// Lays a new tool of that type where it starts out; a page that has such a tool already gets
+    /// no second one.
+    void place(ToolType type);
 
     /// Input that starts on a tool or on a button of the camera is theirs, whatever the tool mode.
     bool isOnTool(const QPointF& pos) const;
 
 private:
-    void place(ToolType type);
     QSize pageSize() const;
     void announceChange();
 

@@ -9,23 +9,41 @@
 #include "pages/tools/SearchLight.h"
 #include "pages/tools/Triangles.h"
 
+namespace {
+template <typename Tool>
+std::unique_ptr<BaseTool> make()
+{
+    return std::make_unique<Tool>();
+}
+} // namespace
+
+const std::vector<ToolKind>& toolKinds()
+{
+    static const std::vector<ToolKind> kinds = {
+        {ToolType::SearchLight, ActionId::SearchLight, "toolButton_searchlight", "探照灯", "69.png",
+         ToolShelf::Covers, make<SearchLight>},
+        {ToolType::Curtain, ActionId::Curtain, "toolButton_curtain", "遮幕", "68.png",
+         ToolShelf::Covers, make<CurtainTool>},
+        {ToolType::Ruler, ActionId::Ruler, "toolButton_ruler", "直尺", "51.png",
+         ToolShelf::Instruments, make<Ruler>},
+        {ToolType::Protractor, ActionId::Protractor, "toolButton_protractor", "量角器", "50.png",
+         ToolShelf::Instruments, make<Protractor>},
+        {ToolType::Compasses, ActionId::Compasses, "toolButton_compass", "圆规", "48.png",
+         ToolShelf::Instruments, make<Compasses>},
+        {ToolType::Triangles, ActionId::Triangles, "toolButton_triangles", "三角板", "49.png",
+         ToolShelf::Instruments, make<Triangles>},
+    };
+    return kinds;
+}
+
 std::unique_ptr<BaseTool> createTool(ToolType type)
 {
-    switch (type) {
-    case ToolType::Base:
+    // A plain tool has no button; only a record makes one.
+    if (type == ToolType::Base)
         return std::make_unique<BaseTool>();
-    case ToolType::Curtain:
-        return std::make_unique<CurtainTool>();
-    case ToolType::SearchLight:
-        return std::make_unique<SearchLight>();
-    case ToolType::Ruler:
-        return std::make_unique<Ruler>();
-    case ToolType::Protractor:
-        return std::make_unique<Protractor>();
-    case ToolType::Compasses:
-        return std::make_unique<Compasses>();
-    case ToolType::Triangles:
-        return std::make_unique<Triangles>();
+    for (const ToolKind& kind : toolKinds()) {
+        if (kind.type == type)
+            return kind.create();
     }
     return nullptr;
 }

@@ -3,49 +3,53 @@
 #include "shell/toolbar/MainToolbar.h"
 
 namespace {
-constexpr CommandButton kKinds[] = {
-    {"toolButton_line1", "直线", "line_beeline.png", ActionId::StraightLine, 0, 0},
-    {"toolButton_line2", "箭头", "line_arrow.png", ActionId::Arrow, 0, 1},
-    {"toolButton_line3", "圆弧", "line_arc.png", ActionId::Arc, 0, 2},
-    {"toolButton_line4", "折线", "line_polyline1.png", ActionId::Polyline1, 0, 3},
-    {"toolButton_line5", "折线", "line_polyline2.png", ActionId::Polyline2, 0, 4},
-    {"toolButton_line6", "折线", "line_polyline3.png", ActionId::Polyline3, 0, 5},
-    {"toolButton_figure1", "三角形", "82.png", ActionId::Triangle, 1, 0},
-    {"toolButton_figure2", "矩形", "81.png", ActionId::Quadrilateral, 1, 1},
-    {"toolButton_figure3", "正方形", "81.png", ActionId::Square, 1, 2},
-    {"toolButton_figure4", "圆形", "73.png", ActionId::Circle, 1, 3},
-    {"toolButton_figure5", "椭圆", "71.png", ActionId::Ellipse, 1, 4},
-    {"toolButton_figure6", "五边形", "74.png", ActionId::Pentagon, 1, 5},
-    {"toolButton_figure7", "五角星", "76.png", ActionId::Star, 1, 6},
-    {"toolButton_figure8", "六边形", "77.png", ActionId::Hexagon, 1, 7},
-    {"toolButton_figure9", "正方体", "79.png", ActionId::Cube, 2, 0},
-    {"toolButton_figure10", "圆柱体", "80.png", ActionId::Cylinder, 2, 1},
-    {"toolButton_figure11", "圆锥", "78.png", ActionId::Cone, 2, 2},
-    {"toolButton_figure12", "三棱锥", "72.png", ActionId::TriangularPyramid, 2, 3},
-    {"toolButton_figure13", "四棱锥", "75.png", ActionId::SquarePyramid, 2, 4},
+constexpr CommandButton kLines[] = {
+    {"toolButton_line1", "直线", "line_beeline.png", ActionId::StraightLine},
+    {"toolButton_line2", "箭头", "line_arrow.png", ActionId::Arrow},
+    {"toolButton_line3", "圆弧", "line_arc.png", ActionId::Arc},
+    {"toolButton_line4", "折线", "line_polyline1.png", ActionId::Polyline1},
+    {"toolButton_line5", "折线", "line_polyline2.png", ActionId::Polyline2},
+    {"toolButton_line6", "折线", "line_polyline3.png", ActionId::Polyline3},
+};
+constexpr CommandButton kFlatFigures[] = {
+    {"toolButton_figure1", "三角形", "82.png", ActionId::Triangle},
+    {"toolButton_figure2", "矩形", "81.png", ActionId::Quadrilateral},
+    {"toolButton_figure3", "正方形", "81.png", ActionId::Square},
+    {"toolButton_figure4", "圆形", "73.png", ActionId::Circle},
+    {"toolButton_figure5", "椭圆", "71.png", ActionId::Ellipse},
+    {"toolButton_figure6", "五边形", "74.png", ActionId::Pentagon},
+    {"toolButton_figure7", "五角星", "76.png", ActionId::Star},
+    {"toolButton_figure8", "六边形", "77.png", ActionId::Hexagon},
+};
+constexpr CommandButton kSolids[] = {
+    {"toolButton_figure9", "正方体", "79.png", ActionId::Cube},
+    {"toolButton_figure10", "圆柱体", "80.png", ActionId::Cylinder},
+    {"toolButton_figure11", "圆锥", "78.png", ActionId::Cone},
+    {"toolButton_figure12", "三棱锥", "72.png", ActionId::TriangularPyramid},
+    {"toolButton_figure13", "四棱锥", "75.png", ActionId::SquarePyramid},
 };
 } // namespace
 
 FigurePanel::FigurePanel(MainToolbar& toolbar) : ValuePanel(toolbar, "label_figure", {651, 661})
 {
-    addKinds(" 图形", {std::begin(kKinds), std::end(kKinds)},
+    addKinds(" 图形", {kLines, kFlatFigures, kSolids},
              [this](ActionId kind) { m_lastFigureId = kind; });
     fillWithColors(
         addRow(" 颜色"), "toolButton_figure_color", {kPlum, kViolet},
         [this](const QColor& color) {
-            emit m_toolbar.changeFigureColor(color);
-            emit m_toolbar.changeLineColor(color);
+            emit changeFigureColor(color);
+            emit changeLineColor(color);
         },
-        [this](const QColor& color) { emit m_toolbar.changeFigureColor(color); });
+        [this](const QColor& color) { emit changeFigureColor(color); });
     addWidths("toolButton_figure_width", {1, 2, 3, 5, 9, 15, 20, 30}, [this](int width) {
-        emit m_toolbar.changeFigureWidth(width);
-        emit m_toolbar.changeLineWidth(width);
+        emit changeFigureWidth(width);
+        emit changeLineWidth(width);
     });
     addLineStyles("toolButton_figure_style",
                   {ActionId::FigureSolid, ActionId::FigureDash, ActionId::FigureDot,
                    ActionId::FigureDashDot, ActionId::FigureDashDotDot});
     addTransparencies("toolButton_figure_trans", [this](int percent) {
-        emit m_toolbar.changeFigureTrans(percent);
-        emit m_toolbar.changeLineTrans(percent);
+        emit changeFigureTrans(percent);
+        emit changeLineTrans(percent);
     });
 }

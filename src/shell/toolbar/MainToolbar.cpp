@@ -51,6 +51,44 @@ ToolPanel* createList(MainToolbar& toolbar, const char* name, const QSize& size,
     return list;
 }
 
+// The panels' choices go out as the tool bar's own signals.
+
+PenPanel* relayed(MainToolbar& toolbar, PenPanel* pen)
+{
+    QObject::connect(pen, &PenPanel::actionClicked, &toolbar, &MainToolbar::actionClicked);
+    QObject::connect(pen, &PenPanel::changePenColor, &toolbar, &MainToolbar::changePenColor);
+    QObject::connect(pen, &PenPanel::changePenTuxture, &toolbar, &MainToolbar::changePenTuxture);
+    QObject::connect(pen, &PenPanel::changePenObject, &toolbar, &MainToolbar::changePenObject);
+    QObject::connect(pen, &PenPanel::changePenWidth, &toolbar, &MainToolbar::changePenWidth);
+    QObject::connect(pen, &PenPanel::changePenTrans, &toolbar, &MainToolbar::changePenTrans);
+    return pen;
+}
+
+FigurePanel* relayed(MainToolbar& toolbar, FigurePanel* figure)
+{
+    QObject::connect(figure, &FigurePanel::actionClicked, &toolbar, &MainToolbar::actionClicked);
+    QObject::connect(figure, &FigurePanel::changeFigureColor, &toolbar,
+                     &MainToolbar::changeFigureColor);
+    QObject::connect(figure, &FigurePanel::changeFigureWidth, &toolbar,
+                     &MainToolbar::changeFigureWidth);
+    QObject::connect(figure, &FigurePanel::changeFigureTrans, &toolbar,
+                     &MainToolbar::changeFigureTrans);
+    QObject::connect(figure, &FigurePanel::changeLineColor, &toolbar,
+                     &MainToolbar::changeLineColor);
+    QObject::connect(figure, &FigurePanel::changeLineWidth, &toolbar,
+                     &MainToolbar::changeLineWidth);
+    QObject::connect(figure, &FigurePanel::changeLineTrans, &toolbar,
+                     &MainToolbar::changeLineTrans);
+    return figure;
+}
+
+MorePanel* relayed(MainToolbar& toolbar, MorePanel* more)
+{
+    QObject::connect(more, &MorePanel::changePageColor, &toolbar, &MainToolbar::changePageColor);
+    QObject::connect(more, &MorePanel::changePageImage, &toolbar, &MainToolbar::changePageImage);
+    return more;
+}
+
 bool leavesPanelsOpen(ActionId id)
 {
     return id == ActionId::ZoomIn || id == ActionId::ZoomOut
@@ -90,7 +128,7 @@ ToolPanel* MainToolbar::createLeftBar()
 ToolPanel* MainToolbar::createMiddleBar()
 {
     auto* bar = new ToolPanel(*this, ToolPanel::Kind::Bar, "label_mid", {400, kBarHeight});
-    m_figurePanel = new FigurePanel(*this);
+    m_figurePanel = relayed(*this, new FigurePanel(*this));
 
     QAbstractButton* select = bar->addButton({"toolButton_select", "选择", "21.png"});
     connect(select, &QAbstractButton::clicked, this, [this, select] {
@@ -98,14 +136,14 @@ ToolPanel* MainToolbar::createMiddleBar()
         m_toolGroup = select;
         checkToolButton(select);
     });
-    QAbstractButton* pen =
-        addGroup(bar, {"toolButton_pen", "画笔", "23.png", ActionId::LastPen}, new PenPanel(*this));
+    QAbstractButton* pen = addGroup(bar, {"toolButton_pen", "画笔", "23.png", ActionId::LastPen},
+                                    relayed(*this, new PenPanel(*this)));
     QAbstractButton* figure = addGroup(bar, {"toolButton_figure", "图形", "63.png"}, m_figurePanel);
     QAbstractButton* eraser =
         addGroup(bar, {"toolButton_eraser", "橡皮", "25.png", ActionId::LastEraser},
                  createList(*this, "label_eraser", {211, 231}, kEraserButtons));
     bar->addCommand({"toolButton_undo", "撤销", "27.png", ActionId::Undo});
-    addOpener(bar, {"toolButton_more", "更多", "29.png"}, new MorePanel(*this));
+    addOpener(bar, {"toolButton_more", "更多", "29.png"}, relayed(*this, new MorePanel(*this)));
 
     m_toolButtons = {select, pen, figure, eraser};
     for (QAbstractButton* button : qAsConst(m_toolButtons))

@@ -4,6 +4,7 @@
 #include "foundation/UiText.h"
 #include "foundation/widgets/ColorChooser.h"
 #include "foundation/widgets/MessageBoxes.h"
+#include "pages/tools/ToolFactory.h"
 #include "platform/FileDialogs.h"
 #include "shell/toolbar/MainToolbar.h"
 
@@ -11,46 +12,59 @@
 
 namespace {
 constexpr CommandButton kInserts[] = {
-    {"toolButton_text", "文字", "47.png", ActionId::InsertText, 0, 0},
-    {"toolButton_image", "图片", "46.png", ActionId::InsertPicture, 0, 1},
-    {"toolButton_tuchuan", "图窗", "36.png", ActionId::InsertImageWindow, 0, 2},
-    {"toolButton_flash", "flash", "37.png", ActionId::InsertFlash, 0, 3},
-    {"toolButton_video", "视频", "38.png", ActionId::InsertVideo, 0, 4},
-    {"toolButton_tabel", "表格", "39.png", ActionId::InsertTable, 0, 5},
-    {"toolButton_sound", "声音", "40.png", ActionId::InsertAudio, 0, 6},
-    {"toolButton_weblinker", "网络链接", "41.png", ActionId::InsertWebLink, 0, 7},
-    {"toolButton_3d", "3D模型", "42.png", ActionId::InsertModel, 0, 8},
-    {"toolButton_word", "Word", "43.png", ActionId::ImportWord, 1, 0},
-    {"toolButton_excel", "Excel", "44.png", ActionId::ImportExcel, 1, 1},
-    {"toolButton_ppt", "PPT", "45.png", ActionId::ImportPpt, 1, 2},
+    {"toolButton_text", "文字", "47.png", ActionId::InsertText},
+    {"toolButton_image", "图片", "46.png", ActionId::InsertPicture},
+    {"toolButton_tuchuan", "图窗", "36.png", ActionId::InsertImageWindow},
+    {"toolButton_flash", "flash", "37.png", ActionId::InsertFlash},
+    {"toolButton_video", "视频", "38.png", ActionId::InsertVideo},
+    {"toolButton_tabel", "表格", "39.png", ActionId::InsertTable},
+    {"toolButton_sound", "声音", "40.png", ActionId::InsertAudio},
+    {"toolButton_weblinker", "网络链接", "41.png", ActionId::InsertWebLink},
+    {"toolButton_3d", "3D模型", "42.png", ActionId::InsertModel},
+};
+constexpr CommandButton kImports[] = {
+    {"toolButton_word", "Word", "43.png", ActionId::ImportWord},
+    {"toolButton_excel", "Excel", "44.png", ActionId::ImportExcel},
+    {"toolButton_ppt", "PPT", "45.png", ActionId::ImportPpt},
 };
 
-constexpr CommandButton kTools[] = {
-    {"toolButton_zoomin", "放大", "64.png", ActionId::ZoomIn, 0, 0},
-    {"toolButton_zoomout", "缩小", "65.png", ActionId::ZoomOut, 0, 1},
-    {"toolButton_freemove", "漫游", "66.png", ActionId::FreeMove, 0, 2},
-    {"toolButton_undo1", "撤销", "undo.png", ActionId::Undo, 0, 3},
-    {"toolButton_redo", "重做", "redu.png", ActionId::Redo, 0, 4},
-    {"toolButton_playback", "回放", "67.png", ActionId::ReplayPlay, 0, 5},
-    {"toolButton_screenlock", "黑屏", "60.png", ActionId::ScreenHold, 0, 6},
-    {"toolButton_record", "录制", "57.png", ActionId::RecordScreen, 0, 7},
-    {"toolButton_searchlight", "探照灯", "69.png", ActionId::SearchLight, 1, 0},
-    {"toolButton_curtain", "遮幕", "68.png", ActionId::Curtain, 1, 1},
-    {"toolButton_magnifyingglass", "放大镜", "53.png", ActionId::Magnifier, 1, 2},
-    {"toolButton_screencapture", "屏幕拍照", "55.png", ActionId::CaptureScreen, 1, 3},
-    {"toolButton_pagecapture", "页面拍照", "55.png", ActionId::CapturePage, 1, 4},
-    {"toolButton_camera", "摄像头", "56.png", ActionId::Camera, 1, 5},
-    {"toolButton_doublescreen", "双屏", "61.png", ActionId::SplitScreen, 1, 6},
-    {"toolButton_mathinput", "数学输入", "58.png", ActionId::MathInput, 1, 7},
-    {"toolButton_ruler", "直尺", "51.png", ActionId::Ruler, 2, 0},
-    {"toolButton_protractor", "量角器", "50.png", ActionId::Protractor, 2, 1},
-    {"toolButton_compass", "圆规", "48.png", ActionId::Compasses, 2, 2},
-    {"toolButton_triangles", "三角板", "49.png", ActionId::Triangles, 2, 3},
-    {"toolButton_pptpage", "PPT讲课", "59.png", ActionId::PptLecture, 2, 4},
-    {"toolButton_videoeditor", "视频编辑", "video_editor.png", ActionId::VideoEditor, 2, 5},
-    {"toolButton_phone", "手机连接", "phone_qr.png", ActionId::PhoneQrCode, 2, 6},
-    {"toolButton_classroom", "加入课堂", "join_classroom.png", ActionId::JoinClassroom, 2, 7},
+constexpr CommandButton kViewing[] = {
+    {"toolButton_zoomin", "放大", "64.png", ActionId::ZoomIn},
+    {"toolButton_zoomout", "缩小", "65.png", ActionId::ZoomOut},
+    {"toolButton_freemove", "漫游", "66.png", ActionId::FreeMove},
+    {"toolButton_undo1", "撤销", "undo.png", ActionId::Undo},
+    {"toolButton_redo", "重做", "redu.png", ActionId::Redo},
+    {"toolButton_playback", "回放", "67.png", ActionId::ReplayPlay},
+    {"toolButton_screenlock", "黑屏", "60.png", ActionId::ScreenHold},
+    {"toolButton_record", "录制", "57.png", ActionId::RecordScreen},
 };
+// What follows the teaching tools of each shelf in its row.
+constexpr CommandButton kAfterCovers[] = {
+    {"toolButton_magnifyingglass", "放大镜", "53.png", ActionId::Magnifier},
+    {"toolButton_screencapture", "屏幕拍照", "55.png", ActionId::CaptureScreen},
+    {"toolButton_pagecapture", "页面拍照", "55.png", ActionId::CapturePage},
+    {"toolButton_camera", "摄像头", "56.png", ActionId::Camera},
+    {"toolButton_doublescreen", "双屏", "61.png", ActionId::SplitScreen},
+    {"toolButton_mathinput", "数学输入", "58.png", ActionId::MathInput},
+};
+constexpr CommandButton kAfterInstruments[] = {
+    {"toolButton_pptpage", "PPT讲课", "59.png", ActionId::PptLecture},
+    {"toolButton_videoeditor", "视频编辑", "video_editor.png", ActionId::VideoEditor},
+    {"toolButton_phone", "手机连接", "phone_qr.png", ActionId::PhoneQrCode},
+    {"toolButton_classroom", "加入课堂", "join_classroom.png", ActionId::JoinClassroom},
+};
+
+/// The teaching tools of the shelf, then `rest`.
+std::vector<CommandButton> shelfRow(ToolShelf shelf, ButtonRow rest)
+{
+    std::vector<CommandButton> row;
+    for (const ToolKind& kind : toolKinds()) {
+        if (kind.shelf == shelf)
+            row.push_back({kind.name, kind.caption, kind.icon, kind.id});
+    }
+    row.insert(row.end(), rest.begin(), rest.end());
+    return row;
+}
 
 constexpr int kBackgroundCount = 8;
 constexpr QRgb kPageColors[kBackgroundCount] = {
@@ -62,17 +76,19 @@ constexpr QRgb kPageColors[kBackgroundCount] = {
 MorePanel::MorePanel(MainToolbar& toolbar)
     : ToolPanel(toolbar, Kind::Sheet, "label_more", {761, 641})
 {
-    QGridLayout* inserts = addGrid(" 插入");
-    for (const CommandButton& entry : kInserts) {
-        ToolButton* button = addToGrid(inserts, entry);
+    addGrid(" 插入", {kInserts, kImports}, [this](ToolButton* button, const CommandButton& entry) {
         sendOnClick(button, entry.id);
         if (entry.id == ActionId::ImportPpt)
             button->hide();
-    }
+    });
 
-    QGridLayout* tools = addGrid(" 工具");
-    for (const CommandButton& entry : kTools)
-        sendOnClick(addToGrid(tools, entry), entry.id);
+    const auto sendEach = [this](ToolButton* button, const CommandButton& entry) {
+        sendOnClick(button, entry.id);
+    };
+    QGridLayout* tools = addGrid(" 工具",
+                                 {kViewing, shelfRow(ToolShelf::Covers, kAfterCovers),
+                                  shelfRow(ToolShelf::Instruments, kAfterInstruments)},
+                                 sendEach);
     // An empty last column lines the tools up with the rows above and below.
     tools->addWidget(new QWidget, 0, kBackgroundCount);
     tools->setColumnStretch(kBackgroundCount, 1);
@@ -91,11 +107,11 @@ void MorePanel::addBackgrounds()
         const QColor color(kPageColors[column]);
         addBackground(grid, kColorRow, column,
                       ToolButton::swatch("toolButton_page_color" + number, color),
-                      [this, color] { emit m_toolbar.changePageColor(color); });
+                      [this, color] { emit changePageColor(color); });
         addBackground(grid, kPictureRow, column,
                       ToolButton::tile("toolButton_page_img" + number, 'B' + number + ".png"),
                       [this, path = ToolButton::picturePath("bb" + number + ".png")] {
-                          emit m_toolbar.changePageImage(path);
+                          emit changePageImage(path);
                       });
     }
     addBackground(grid, kColorRow, kBackgroundCount,
@@ -118,7 +134,7 @@ void MorePanel::addBackground(QGridLayout* grid, int row, int column, ToolButton
 void MorePanel::choosePageColor()
 {
     if (const auto color = askColor(window()))
-        emit m_toolbar.changePageColor(*color);
+        emit changePageColor(*color);
 }
 
 void MorePanel::choosePagePicture()
@@ -132,5 +148,5 @@ void MorePanel::choosePagePicture()
     if (picture.isNull())
         showError("Can not read the picture " + path);
     else
-        emit m_toolbar.changePageImage(picture);
+        emit changePageImage(picture);
 }

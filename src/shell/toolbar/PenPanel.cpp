@@ -18,8 +18,7 @@ std::vector<CommandButton> penButtons()
 {
     std::vector<CommandButton> buttons;
     for (const PenKind& pen : penKinds()) {
-        buttons.push_back(
-            {pen.button, pen.caption, pen.picture, pen.action, 0, int(buttons.size())});
+        buttons.push_back({pen.button, pen.caption, pen.picture, pen.action});
     }
     return buttons;
 }
@@ -38,34 +37,34 @@ int inkPageOf(ActionId action)
 PenPanel::PenPanel(MainToolbar& toolbar)
     : ValuePanel(toolbar, "label_pen", {591, 551}), m_inks(new QStackedWidget(this))
 {
-    addKinds(" 类型", penButtons(),
+    addKinds(" 类型", {penButtons()},
              [this](ActionId pen) { m_inks->setCurrentIndex(inkPageOf(pen)); });
     addInks();
     addWidths("toolButton_penwidth", {1, 2, 3, 5, 7, 9, 11, 13, 15, 20},
-              [this](int width) { emit m_toolbar.changePenWidth(width); });
+              [this](int width) { emit changePenWidth(width); });
     addLineStyles("toolButton_pen_style", {ActionId::PenSolid, ActionId::PenDash, ActionId::PenDot,
                                            ActionId::PenDashDot, ActionId::PenDashDotDot});
     addTransparencies("toolButton_pen_trans",
-                      [this](int percent) { emit m_toolbar.changePenTrans(percent); });
+                      [this](int percent) { emit changePenTrans(percent); });
 }
 
 void PenPanel::addInks()
 {
     const Row colors = makeRow();
-    const auto sendColor = [this](const QColor& color) { emit m_toolbar.changePenColor(color); };
+    const auto sendColor = [this](const QColor& color) { emit changePenColor(color); };
     fillWithColors(colors, "toolButton_pencolor", {kViolet, kPlum}, sendColor, sendColor);
 
     const Row stamps = makeRow();
     for (const auto& [button, picture] : kStamps) {
         addPicture(stamps, QString("toolButton_obj%1").arg(button),
                    QString("objpen%1.png").arg(picture),
-                   [this](const QPixmap& pix) { emit m_toolbar.changePenObject(pix); });
+                   [this](const QPixmap& pix) { emit changePenObject(pix); });
     }
     const Row textures = makeRow();
     for (const auto& [button, picture] : kTextures) {
         addPicture(textures, QString("toolButton_texture%1").arg(button),
                    QString("texture%1.bmp").arg(picture),
-                   [this](const QPixmap& pix) { emit m_toolbar.changePenTuxture(pix); });
+                   [this](const QPixmap& pix) { emit changePenTuxture(pix); });
     }
 
     m_inks->setObjectName("stackedWidget");

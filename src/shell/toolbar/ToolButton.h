@@ -4,15 +4,38 @@
 
 #include <QToolButton>
 
-/// A row of the tables that the tool bar is built from. `row` and `column` count in a grid.
+#include <vector>
+
+/// A row of the tables that the tool bar is built from.
 struct CommandButton
 {
     const char* name;
     const char* caption;
     const char* icon;
     ActionId id = ActionId::None;
-    int row = 0;
-    int column = 0;
+};
+
+/// One row of buttons of a panel, left to right: a whole table, or one made up at run time. It
+/// only points at them, so that a list of rows can be written in braces.
+class ButtonRow
+{
+public:
+    template <size_t Count>
+    constexpr ButtonRow(const CommandButton (&entries)[Count])
+        : m_begin(entries), m_end(entries + Count)
+    {
+    }
+    ButtonRow(const std::vector<CommandButton>& entries)
+        : m_begin(entries.data()), m_end(entries.data() + entries.size())
+    {
+    }
+
+    const CommandButton* begin() const { return m_begin; }
+    const CommandButton* end() const { return m_end; }
+
+private:
+    const CommandButton* m_begin;
+    const CommandButton* m_end;
 };
 
 /// A flat button of the floating tool bar. It looks the same under every skin and desktop theme,

@@ -105,13 +105,24 @@ QGridLayout* ToolPanel::addGrid(const char* header)
     return grid;
 }
 
-ToolButton* ToolPanel::addToGrid(QGridLayout* grid, const CommandButton& entry)
+QGridLayout* ToolPanel::addGrid(const char* header, std::initializer_list<ButtonRow> rows,
+                                const ButtonHandler& onButton)
 {
-    auto* button = new ToolButton(entry, Qt::ToolButtonTextUnderIcon);
-    button->setMinimumHeight(64);
-    grid->addWidget(button, entry.row, entry.column);
-    grid->setColumnStretch(entry.column, 1);
-    return button;
+    QGridLayout* grid = addGrid(header);
+    int row = 0;
+    for (const ButtonRow& entries : rows) {
+        int column = 0;
+        for (const CommandButton& entry : entries) {
+            auto* button = new ToolButton(entry, Qt::ToolButtonTextUnderIcon);
+            button->setMinimumHeight(64);
+            grid->addWidget(button, row, column);
+            grid->setColumnStretch(column, 1);
+            onButton(button, entry);
+            ++column;
+        }
+        ++row;
+    }
+    return grid;
 }
 
 void ToolPanel::sendOnClick(ToolButton* button, ActionId id)

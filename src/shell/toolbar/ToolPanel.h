@@ -2,6 +2,8 @@
 
 #include "shell/toolbar/ToolButton.h"
 
+#include <functional>
+
 class MainToolbar;
 class QBoxLayout;
 class QGridLayout;
@@ -33,9 +35,15 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 
+    using ButtonHandler = std::function<void(ToolButton*, const CommandButton&)>;
+
     void addHeader(const char* caption);
+    /// An empty grid under a header.
     QGridLayout* addGrid(const char* header);
-    static ToolButton* addToGrid(QGridLayout* grid, const CommandButton& entry);
+    /// A section of large buttons under a header, its rows top to bottom; the buttons line up
+    /// in columns. `onButton` connects each button.
+    QGridLayout* addGrid(const char* header, std::initializer_list<ButtonRow> rows,
+                         const ButtonHandler& onButton);
     void sendOnClick(ToolButton* button, ActionId id);
 
     MainToolbar& m_toolbar;

@@ -46,19 +46,17 @@ ValuePanel::Row ValuePanel::addRow(const char* header)
     return row;
 }
 
-void ValuePanel::addKinds(const char* header, const std::vector<CommandButton>& kinds,
+void ValuePanel::addKinds(const char* header, std::initializer_list<ButtonRow> rows,
                           const std::function<void(ActionId)>& onKind)
 {
-    QGridLayout* grid = addGrid(header);
     auto* frame = new SelectionFrame(this, 0);
-    for (const CommandButton& kind : kinds) {
-        ToolButton* button = addToGrid(grid, kind);
+    addGrid(header, rows, [this, frame, onKind](ToolButton* button, const CommandButton& kind) {
         frame->addButton(button);
         connect(button, &QToolButton::clicked, this, [this, onKind, id = kind.id] {
             onKind(id);
-            emit m_toolbar.actionClicked(id);
+            emit actionClicked(id);
         });
-    }
+    });
 }
 
 void ValuePanel::fillWithColors(const Row& row, const QString& prefix,
@@ -103,7 +101,7 @@ void ValuePanel::addLineStyles(const QString& prefix, std::initializer_list<Acti
     for (const ActionId style : styles) {
         ++number;
         row.add(ToolButton::tile(numbered(prefix, number), numbered("line_stype", number) + ".png"),
-                [this, style] { emit m_toolbar.actionClicked(style); });
+                [this, style] { emit actionClicked(style); });
     }
 }
 

@@ -11,6 +11,12 @@ class SelectionFrame;
 /// one that was made last. A click in them leaves the panel open.
 class ValuePanel : public ToolPanel
 {
+    Q_OBJECT
+
+signals:
+    /// A kind or a line style was chosen.
+    void actionClicked(ActionId id);
+
 protected:
     using ColorHandler = std::function<void(const QColor&)>;
     using NumberHandler = std::function<void(int)>;
@@ -30,7 +36,7 @@ protected:
     Row addRow(const char* header);
 
     /// `onKind` runs before the kind's command is sent.
-    void addKinds(const char* header, const std::vector<CommandButton>& kinds,
+    void addKinds(const char* header, std::initializer_list<ButtonRow> rows,
                   const std::function<void(ActionId)>& onKind);
 
     // A button's name is `prefix` and its number.

@@ -67,7 +67,7 @@ void CaptureCommands::capture(bool screen)
     if (std::exchange(m_capturing, true))
         return;
     closeMagnifier();
-    emit m_view.toolbarVisibilityWanted(false);
+    m_view.requestToolbarVisible(false);
     if (screen)
         uncoverDesktop(m_view);
     else
@@ -77,8 +77,8 @@ void CaptureCommands::capture(bool screen)
     connect(m_capturer, &Capturer::insertImage, this, &CaptureCommands::insertImage);
     connect(m_capturer, &Capturer::closed, this, [this] {
         m_capturing = false;
-        emit m_view.boardVisibilityWanted(true);
-        emit m_view.toolbarVisibilityWanted(true);
+        m_view.requestBoardVisible(true);
+        m_view.requestToolbarVisible(true);
     });
     present(*m_capturer, *m_view.window());
 }

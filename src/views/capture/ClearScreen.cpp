@@ -22,7 +22,7 @@ void letScreenSettle()
 void uncoverDesktop(GraphicsView& view)
 {
     constexpr int kOtherProgramsMs = 300;
-    emit view.boardVisibilityWanted(false);
+    view.requestBoardVisible(false);
     letScreenSettle();
     waitMs(kOtherProgramsMs);
 }

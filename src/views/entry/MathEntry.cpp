@@ -31,6 +31,5 @@ void MathEntry::insertMath(const QString& mathml)
     formula->setFontSize(MathObject::kPointSize);
     formula->setRect({page->input().pressPoint(), QSizeF()});
     page->addObject(formula);
-    emit page->edited();
-    emit page->updatePage(page);
+    page->markChanged(PageChange::Kept | PageChange::Drawn);
 }

@@ -29,8 +29,11 @@ TextEntry::TextEntry(GraphicsView& view) : QObject(&view), m_view(view)
     connect(&view.lesson(), &Lesson::pageJoined, this, [this](PageScene* page) {
         connect(page, &PageScene::changeText, this, &TextEntry::changeText);
         // Queued, so as not to close the window in the middle of one of its own edits.
-        connect(page, &PageScene::edited, this, &TextEntry::letGoOfAbsentText,
-                Qt::QueuedConnection);
+        connect(page, &PageScene::pageChanged, this, [this](PageScene*, PageChanges what) {
+            if (what & PageChange::Kept)
+                QMetaObject::invokeMethod(this, &TextEntry::letGoOfAbsentText,
+                                          Qt::QueuedConnection);
+        });
     });
     connect(&view.lesson(), &Lesson::pageSwitched, this, &TextEntry::letGoOfAbsentText);
     connect(&view.document(), &LessonDocument::aboutToSave, this, &TextEntry::finishEntry);

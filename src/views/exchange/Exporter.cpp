@@ -78,7 +78,7 @@ void Exporter::printPages()
     printer.setPageOrientation(orientationFor(*m_view.currentPage()));
     if (QPrintDialog(&printer, &m_view).exec() != QDialog::Accepted)
         return;
-    emit m_view.document().aboutToSave();
+    m_view.document().collectEdits();
     QPainter painter;
     if (painter.begin(&printer)) {
         renderForExport(*m_view.currentPage(), painter);
@@ -90,7 +90,7 @@ void Exporter::printPages()
 
 void Exporter::exportTo(const QString& path)
 {
-    emit m_view.document().aboutToSave();
+    m_view.document().collectEdits();
     if (const QString error = write(path); !error.isEmpty())
         showError(error);
 }

@@ -22,7 +22,10 @@ LessonDocument::LessonDocument(Lesson& lesson, QWidget* window)
     const auto markEdited = [this] { m_edited = true; };
     connect(&lesson, &Lesson::pagesChanged, this, markEdited);
     connect(&lesson, &Lesson::pageJoined, this, [this, markEdited](PageScene* page) {
-        connect(page, &PageScene::edited, this, markEdited);
+        connect(page, &PageScene::pageChanged, this, [markEdited](PageScene*, PageChanges what) {
+            if (what & PageChange::Kept)
+                markEdited();
+        });
     });
 }
 

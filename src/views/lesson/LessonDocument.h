@@ -37,6 +37,9 @@ public:
     /// was last opened or saved.
     bool mayLeaveLesson();
 
+    /// Has the editors hand the edits that are still in them to their pages, as before a save.
+    void collectEdits() { emit aboutToSave(); }
+
     /// A name made of the date and the time, in the home folder.
     static QString proposedPath();
 

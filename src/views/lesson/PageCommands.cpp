@@ -1,5 +1,6 @@
 #include "views/lesson/PageCommands.h"
 
+#include "foundation/Desktop.h"
 #include "foundation/widgets/MessageBoxes.h"
 #include "platform/DesktopPicture.h"
 #include "views/GraphicsView.h"
@@ -43,9 +44,9 @@ void PageCommands::newScreenPage()
 {
     uncoverDesktop(m_view);
     const platform::DesktopPicture desktop = platform::grabDesktop();
-    emit m_view.boardVisibilityWanted(true);
+    m_view.requestBoardVisible(true);
     if (desktop.isNull())
         showNotice(desktop.notice());
     else
-        m_view.lesson().newPicturePage(desktop.picture);
+        m_view.lesson().newPicturePage(atInterfaceSize(desktop.picture));
 }

@@ -160,7 +160,7 @@ void ContextMenus::retranslateMenus()
 void ContextMenus::resetActionEnable()
 {
     for (const ActionState& state : actionStates(m_view.lesson()))
-        emit m_view.enableAction(state.id, state.enabled);
+        emit enableAction(state.id, state.enabled);
 }
 
 TextObject* ContextMenus::menuTextItem() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/ActionId.h"
+
 #include <QPointer>
 #include <QTimer>
 
@@ -16,6 +18,8 @@ class TextObject;
 /// The board's pop-up menus, and the commands that act on the object under the last of them.
 class ContextMenus : public QObject
 {
+    Q_OBJECT
+
 public:
     explicit ContextMenus(GraphicsView& view);
 
@@ -27,11 +31,14 @@ public:
     void toggleMenus() { m_menusEnabled = !m_menusEnabled; }
     void retranslateMenus();
 
-    /// Has the view announce which edit and page commands are enabled.
+    /// Announces which edit and page commands are enabled.
     void resetActionEnable();
 
     /// The text that the last text menu was opened on; null unless it is on the current page.
     TextObject* menuTextItem() const;
+
+signals:
+    void enableAction(ActionId id, bool enable);
 
 private:
     enum Kind { General, Table, Text, Triangle, KindCount };

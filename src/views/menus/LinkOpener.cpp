@@ -47,7 +47,7 @@ void LinkOpener::openLinkedFile(const QString& path)
     if (!QFileInfo::exists(path))
         return;
     if (isPresentationPath(path, Qt::CaseInsensitive))
-        emit m_view.lectureWanted(path);
+        emit lectureWanted(path);
     else if (platform::isProgram(path))
         showError("A link can not start the program " + path);
     else

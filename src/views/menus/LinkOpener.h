@@ -9,8 +9,14 @@ class GraphicsView;
 /// Follows the link of an object. A lesson may come from anyone, so a link never starts a program.
 class LinkOpener : public QObject
 {
+    Q_OBJECT
+
 public:
     explicit LinkOpener(GraphicsView& view);
+
+signals:
+    /// A link leads to this presentation.
+    void lectureWanted(const QString& path);
 
 private:
     void openLinker(LinkerType linkerType, const QString& linker);

@@ -33,7 +33,7 @@ void editLinker(GraphicsView& view)
     object->setLinkerType(dialog.linkerType());
     object->setLinkerTrigger(dialog.triggerType());
     object->update();
-    emit page->edited();
+    page->markChanged(PageChange::Kept);
 }
 
 void editAnimation(GraphicsView& view)

@@ -42,10 +42,10 @@ void ReplayBar::playStateChange()
     enableAction(ActionId::ReplayPlay, !playing);
     enableAction(ActionId::ReplayPause, playing);
     setVisible(!stopped);
-    emit m_view.enableAction(ActionId::ReplayPlay, !playing);
+    emit playEnabled(ActionId::ReplayPlay, !playing);
     if (stopped) {
         m_progress->setValue(0);
-        emit m_view.pageUpdated(page);
+        emit replayEnded(page);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "views/menus/BoardBar.h"
 
+class PageScene;
 class QProgressBar;
 
 /// Play, pause, stop and the progress, for as long as the current page is being replayed.
@@ -11,6 +12,12 @@ class ReplayBar : public BoardBar
 
 public:
     explicit ReplayBar(GraphicsView& view);
+
+signals:
+    /// Whether the page's replay may be started.
+    void playEnabled(ActionId id, bool enabled);
+    /// The replay has ended, and the page looks as it did before.
+    void replayEnded(PageScene* page);
 
 protected:
     QRect placeOn(const QSize& board) const override;

@@ -35,7 +35,10 @@ PPT_GraphicsView::PPT_GraphicsView(Mode mode, QWidget* parent)
         toolbar().move((width() - toolbar().width()) / 2, height() - 70);
     } else {
         toolbar().move(100, height() - 110);
-        connect(currentPage(), &PageScene::updatePage, this, &PPT_GraphicsView::traceInk);
+        connect(currentPage(), &PageScene::pageChanged, this, [this](PageScene*, PageChanges what) {
+            if (what & PageChange::Drawn)
+                traceInk();
+        });
         connect(&toolbar(), &FoldableToolbar::iconClicked, this, [this, handOver](bool folded) {
             iconClicked(folded);
             if (folded)
@@ -130,5 +133,5 @@ void PPT_GraphicsView::reshapeWindow()
 void PPT_GraphicsView::drawBackground(QPainter* painter, const QRectF& exposed)
 {
     const QRect area = exposed.toAlignedRect();
-    painter->drawPixmap(area, m_backdrop.picture(), area);
+    painter->drawPixmap(area, m_backdrop.picture(), pixelsOf(m_backdrop.picture(), area));
 }

@@ -48,7 +48,10 @@ void ClassroomSync::follow(PageScene* page)
 {
     connect(page, &PageScene::sendObject, this, &ClassroomSync::slotSendObject);
     connect(page, &PageScene::sendUpdateObject, this, &ClassroomSync::slotUpdateObject);
-    connect(page, &PageScene::sendUpdatePage, this, &ClassroomSync::slotUpdatePage);
+    connect(page, &PageScene::pageChanged, this, [this](PageScene* changed, PageChanges what) {
+        if (what & PageChange::Sent)
+            slotUpdatePage(changed);
+    });
 }
 
 void ClassroomSync::send(const BaseObject& object, ClassroomItemKind kind)

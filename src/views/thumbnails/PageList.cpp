@@ -20,10 +20,12 @@ constexpr QRect kCloseMark(-30, -30, 24, 24);
 
 void addFrameAndCloseMark(QPixmap& thumbnail)
 {
+    // In points: a thumbnail for a scaled screen has more pixels.
+    const QSize size = (QSizeF(thumbnail.size()) / thumbnail.devicePixelRatio()).toSize();
     QPainter painter(&thumbnail);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawRect(thumbnail.rect().adjusted(0, 0, -1, -1));
-    painter.drawPixmap(kCloseMark.translated(thumbnail.width(), thumbnail.height()),
+    painter.drawRect(QRect(QPoint(), size).adjusted(0, 0, -1, -1));
+    painter.drawPixmap(kCloseMark.translated(size.width(), size.height()),
                        QPixmap(":/UI/editIcon/close.png"));
 }
 } // namespace

@@ -132,9 +132,7 @@ void ThumbnailList::insertPage(int row, PageScene* page)
     item->setIcon(m_blank);
     insertItem(row, item);
 
-    const auto changed = [this, page] { updateThumbnail(page); };
-    connect(page, &PageScene::edited, this, changed);
-    connect(&page->background(), &PageBackground::lookChanged, this, changed);
+    connect(page, &PageScene::pageChanged, this, &ThumbnailList::updateThumbnail);
 }
 
 void ThumbnailList::drawNext()
@@ -147,7 +145,7 @@ void ThumbnailList::drawNext()
 
     QElapsedTimer clock;
     clock.start();
-    QPixmap thumbnail = item->page->renderThumbnail(iconSize());
+    QPixmap thumbnail = item->page->renderThumbnail(iconSize(), devicePixelRatioF());
     if (m_decorate)
         m_decorate(thumbnail);
     item->restMs =

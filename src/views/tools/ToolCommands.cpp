@@ -6,18 +6,8 @@
 #include "pages/camera/CameraWidget.h"
 #include "pages/camera/PageCamera.h"
 #include "pages/tools/PageTools.h"
+#include "pages/tools/ToolFactory.h"
 #include "views/GraphicsView.h"
-
-namespace {
-constexpr std::pair<ActionId, void (PageTools::*)()> kPlacers[] = {
-    {ActionId::SearchLight, &PageTools::addSearchLight},
-    {ActionId::Curtain, &PageTools::addCurtain},
-    {ActionId::Ruler, &PageTools::addRuler},
-    {ActionId::Protractor, &PageTools::addProtractor},
-    {ActionId::Compasses, &PageTools::addCompasses},
-    {ActionId::Triangles, &PageTools::addTriangles},
-};
-} // namespace
 
 ToolCommands::ToolCommands(GraphicsView& view) : QObject(&view), m_view(view) {}
 
@@ -25,8 +15,9 @@ ToolCommands::~ToolCommands() = default;
 
 void ToolCommands::addCommands(CommandTable& commands)
 {
-    for (const auto& [id, placer] : kPlacers)
-        commands.add(id, [this, place = placer] { (m_view.currentPage()->tools().*place)(); });
+    for (const ToolKind& kind : toolKinds())
+        commands.add(kind.id,
+                     [this, type = kind.type] { m_view.currentPage()->tools().place(type); });
     commands.add(ActionId::Camera, [this] { showCamera(); });
 }
 

@@ -6,14 +6,9 @@
 #include "pages/tools/SearchLight.h"
 #include "pages/tools/ToolFactory.h"
 
-#include <QSignalSpy>
-
 using testing::SizeIs;
 
 namespace {
-
-constexpr ActionId kPlacers[] = {ActionId::Ruler,     ActionId::Triangles, ActionId::Protractor,
-                                 ActionId::Compasses, ActionId::Curtain,   ActionId::SearchLight};
 
 using ToolsOnPageTest = ToolFixture;
 
@@ -60,11 +55,14 @@ bool paintsWithinBounds(BaseTool& tool)
 TEST_F(ToolsOnPageTest, EachPageTakesOneToolOfEachKind)
 {
     for (int pages = 0; pages < 2; ++pages) {
-        for (ActionId id : kPlacers) {
-            command(id);
-            command(id);
+        for (const ToolKind& kind : toolKinds()) {
+            command(kind.id);
+            command(kind.id);
+            const BaseTool* tool = page().tools().find(kind.type);
+            ASSERT_TRUE(tool) << kind.name;
+            EXPECT_EQ(tool->metaObject(), kind.create()->metaObject()) << kind.name;
         }
-        EXPECT_THAT(page().tools().tools(), SizeIs(6));
+        EXPECT_THAT(page().tools().tools(), SizeIs(toolKinds().size()));
         EXPECT_EQ(page().toolMode(), ToolMode::Pencil);
         command(ActionId::NewWhitePage);
     }
@@ -72,24 +70,28 @@ TEST_F(ToolsOnPageTest, EachPageTakesOneToolOfEachKind)
 
 TEST_F(ToolsOnPageTest, OnlyWhatASaveWouldKeepCountsAsAnEdit)
 {
-    const QSignalSpy edits(&page(), &PageScene::edited);
+    int edits = 0;
+    const QObject counter;
+    QObject::connect(
+        &page(), &PageScene::pageChanged, &counter,
+        [&edits](PageScene*, PageChanges what) { edits += what & PageChange::Kept ? 1 : 0; });
     auto& ruler = place(ActionId::Ruler);
-    EXPECT_EQ(edits.size(), 1);
+    EXPECT_EQ(edits, 1);
     tap(ruler, {400, 90});
     pull(ruler, {14, 75}, {144, 75}); // a marker
-    EXPECT_EQ(edits.size(), 1);
+    EXPECT_EQ(edits, 1);
     pull(ruler, {400, 90}, {400, 190});
     pull(ruler, {931, 96}, {831, 96});
-    EXPECT_EQ(edits.size(), 3);
+    EXPECT_EQ(edits, 3);
 
     auto& light = place(ActionId::SearchLight);
     dialogs.expectAndCancel();
     pressButton(light, "color");
-    EXPECT_EQ(edits.size(), 4);
+    EXPECT_EQ(edits, 4);
     pull(light, {100, 100}, {200, 200});
     pressButton(light, "round");
     pressButton(light, "close");
-    EXPECT_EQ(edits.size(), 7);
+    EXPECT_EQ(edits, 7);
 }
 
 TEST_F(ToolsOnPageTest, NothingIsPaintedOutsideTheBoundsEvenInMidDrag)
@@ -110,6 +112,11 @@ TEST_F(ToolsOnPageTest, NothingIsPaintedOutsideTheBoundsEvenInMidDrag)
         {ActionId::Curtain, {1900, 540}, {900, 540}},  //
         {ActionId::SearchLight, {960, 540}, {10, 10}}, // the opening over the edge
     };
+    for (const ToolKind& kind : toolKinds()) {
+        EXPECT_TRUE(std::any_of(std::begin(drags), std::end(drags),
+                                [&kind](const auto& drag) { return drag.tool == kind.id; }))
+            << kind.name << " is never dragged here";
+    }
     for (const auto& [id, from, to] : drags) {
         command(ActionId::NewWhitePage);
         auto& tool = place(id);
@@ -168,7 +175,8 @@ TEST_F(ToolsOnPageTest, AbsurdRecordsGiveToolsThatCanStillBePainted)
             rendered(page());
         }
     }
-    RecordReader unknown(record(107, {}, {}));
+    // Far beyond the last type, so that a new tool doesn't make it known.
+    RecordReader unknown(record(int(ToolType::Base) + 1000, {}, {}));
     EXPECT_FALSE(readTool(unknown));
 }
 

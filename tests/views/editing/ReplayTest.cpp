@@ -154,6 +154,100 @@ TEST_F(ReplayTest, UndoneAndRedoneGesturesAreLoggedSoThatTheLogLeadsToThePage)
     EXPECT_EQ(loggedNames().count("MoveAnglePointCommand"), 6);
 }
 
+/// Strokes erased as a group, and what became of the group before the lesson was saved.
+class ErasedGroupTest : public ReplayTest, public testing::WithParamInterface<int>
+{
+public:
+    enum Ending { BrokenApart, MovedAndBrokenApart, GroupedAnew, InnerGroupBrokenApartToo };
+
+protected:
+    QImage look()
+    {
+        page().clearSelection();
+        return rendered(page());
+    }
+};
+
+TEST_P(ErasedGroupTest, AfterReopeningTheLogAloneErasesItsParts)
+{
+    command(ActionId::Pencil);
+    draw({100, 100}, {500, 120});
+    draw({100, 200}, {500, 220});
+    const ObjectList strokes = page().objects();
+    select(strokes);
+    command(ActionId::Combine);
+    BaseObject* group = page().objects().first();
+    BaseObject* inner = nullptr;
+    if (GetParam() == InnerGroupBrokenApartToo) {
+        // The eraser passes the square on through the inner group, and to a picture as well.
+        page().editor().addImage(QPixmap(":/UI/Icon/appIcon.png"), {{260, 130}, QSizeF(90, 70)});
+        select(page().objects());
+        command(ActionId::Combine);
+        inner = std::exchange(group, page().objects().first());
+    }
+    command(ActionId::PointEraser);
+    draw({300, 60}, {300, 260});
+    if (GetParam() == MovedAndBrokenApart || GetParam() == InnerGroupBrokenApartToo) {
+        for (bool last : {false, true})
+            page().gesture().moveObjects({group}, 40, 70, last);
+    }
+    select({group});
+    command(ActionId::BreakCombine);
+    if (inner) {
+        for (bool last : {false, true})
+            page().gesture().moveObjects({inner}, -30, 20, last);
+        select({inner});
+        command(ActionId::BreakCombine);
+    }
+    if (GetParam() == GroupedAnew) {
+        select(strokes);
+        command(ActionId::Combine);
+    }
+
+    const QImage stored = look();
+    ASSERT_TRUE(view.document().saveTo(folder.filePath("group.iwb")));
+    ASSERT_TRUE(view.document().openPath(folder.filePath("group.iwb")));
+    command(ActionId::ReplayPlay);
+    command(ActionId::ReplayPause);
+    for (const CommandPtr& command : recorder().commands())
+        command->redo();
+    EXPECT_TRUE(imagesMatch(look(), stored, 24, 40));
+    command(ActionId::ReplayStop);
+    EXPECT_TRUE(imagesMatch(look(), stored));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ErasedGroupTest,
+                         testing::Values(ErasedGroupTest::BrokenApart,
+                                         ErasedGroupTest::MovedAndBrokenApart,
+                                         ErasedGroupTest::GroupedAnew,
+                                         ErasedGroupTest::InnerGroupBrokenApartToo));
+
+TEST_F(ReplayTest, AfterReopeningATurnedPictureIsErasedAgainWhereItWasErased)
+{
+    page().editor().addImage(QPixmap(":/UI/Icon/appIcon.png"), {{200, 200}, QSizeF(90, 70)});
+    BaseObject* image = page().objects().last();
+    select({image});
+    const QPointF turn = image->mapToScene(image->rotateHandleRect(20).center());
+    draw(turn, turn + QPointF(25, 8));
+    command(ActionId::PictureEraser);
+    draw({230, 150}, {230, 320});
+    // Undoing the scale leaves the picture a hair beside where the eraser cut it.
+    select({image});
+    const QPointF grip = image->mapToScene(image->scaleHandleRect(20).center());
+    draw(grip, grip + QPointF(30, 20));
+    page().clearSelection();
+    const QImage stored = rendered(page());
+
+    ASSERT_TRUE(view.document().saveTo(folder.filePath("picture.iwb")));
+    ASSERT_TRUE(view.document().openPath(folder.filePath("picture.iwb")));
+    command(ActionId::ReplayPlay);
+    command(ActionId::ReplayPause);
+    for (const CommandPtr& command : recorder().commands())
+        command->redo();
+    page().clearSelection();
+    EXPECT_TRUE(imagesMatch(rendered(page()), stored, 24, 40));
+}
+
 class AnimationTest : public EditingFixture
 {
 protected:

@@ -100,8 +100,9 @@ TEST_F(AnnotationTest, ScreenshotsNeverReplaceEachOtherAndAFailureIsReported)
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(saveScreenshot(), "");
     ASSERT_THAT(desktop.entryList({"*.jpg"}), SizeIs(3));
+    // The display's own pixels, however finely it is scaled.
     EXPECT_EQ(QImage(desktop.entryInfoList({"*.jpg"}).first().filePath()).size(),
-              QSize(1920, 1080));
+              displayPixels().size());
 
     desktop.removeRecursively();
     fileWith(desktop.path(), "not a folder");

@@ -216,8 +216,10 @@ protected:
         checkThatInkLandsWhereItIsDrawn({800, 400});
 
         const QImage before = screenshot();
-        xdotool({"mousemove", "800", "400", "keydown", "ctrl", "click", "--repeat", "3", "4",
-                 "keyup", "ctrl"});
+        // X counts the display's pixels.
+        const QPoint zoomAt = (QPointF(800, 400) * qApp->devicePixelRatio()).toPoint();
+        xdotool({"mousemove", QString::number(zoomAt.x()), QString::number(zoomAt.y()), "keydown",
+                 "ctrl", "click", "--repeat", "3", "4", "keyup", "ctrl"});
         waitForChange(before);
         checkThatInkLandsWhereItIsDrawn({760, 780});
     }

@@ -1,0 +1,53 @@
+#include "elements/strokes/DeviceInk.h"
+
+#include "elements/VisibleArea.h"
+#include "foundation/records/StoredPicture.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+// Finer than a pixel of the page, and no print needs more.
+constexpr double kLeast = 1.01;
+constexpr double kMost = 8;
+} // namespace
+
+double DeviceInk::enlargement(const QPainter& painter)
+{
+    const QTransform toDevice = painter.deviceTransform();
+    if (toDevice.type() > QTransform::TxScale || toDevice.m11() <= 0
+        || std::abs(toDevice.m11() - toDevice.m22()) > 1e-6)
+        return 0;
+    const double scale = toDevice.m11();
+    return scale >= kLeast && scale <= kMost ? scale : 0;
+}
+
+bool DeviceInk::paint(QPainter& painter, const QRectF& rect, const VisibleArea& visible,
+                      const std::function<void(QPainter&)>& draw)
+{
+    const double scale = enlargement(painter);
+    if (scale == 0 || rect.isEmpty())
+        return false;
+    // The picture starts on a device pixel, so that it is shown pixel for pixel.
+    const QPointF corner = painter.deviceTransform().map(rect.topLeft());
+    const QPointF phase(corner.x() - std::floor(corner.x()), corner.y() - std::floor(corner.y()));
+    const QSize size(int(std::ceil(rect.width() * scale + phase.x())),
+                     int(std::ceil(rect.height() * scale + phase.y())));
+    if (!StoredPicture::isAllowedSize(size))
+        return false;
+    if (m_image.isNull() || m_scale != scale || m_phase != phase || m_image.size() != size) {
+        m_scale = scale;
+        m_phase = phase;
+        m_origin = rect.topLeft() - phase / scale;
+        m_image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        m_image.fill(Qt::transparent);
+        m_image.setDevicePixelRatio(scale);
+        QPainter onImage(&m_image);
+        onImage.setRenderHint(QPainter::Antialiasing);
+        onImage.translate(-m_origin);
+        draw(onImage);
+    }
+    visible.drawAt(painter, rect, m_origin, m_image);
+    return true;
+}

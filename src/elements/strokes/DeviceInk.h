@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QImage>
+
+#include <functional>
+
+class QPainter;
+class VisibleArea;
+
+/// A finished stroke's ink for a screen whose pixels are finer than the page's. The stroke's own
+/// picture has the page's size, which is what it stores; enlarged, it would blur. This one is drawn
+/// from the points when it is first shown at a scale, on the device's pixel grid, and is dropped
+/// whenever the stroke changes or is put out of sight.
+class DeviceInk
+{
+public:
+    /// The enlargement at which `painter` draws onto its device, or 0 when it is none, or turns
+    /// or shears what it draws: then the stroke's own picture is the better one.
+    static double enlargement(const QPainter& painter);
+
+    /// Draws the ink of the stroke whose rectangle is `rect`, making it with `draw` (in item
+    /// coordinates) when there is none for this enlargement yet. False when `painter` doesn't
+    /// enlarge, or the picture would be vast; then nothing was drawn.
+    bool paint(QPainter& painter, const QRectF& rect, const VisibleArea& visible,
+               const std::function<void(QPainter&)>& draw);
+
+    void drop() const { m_image = QImage(); }
+    bool isEmpty() const { return m_image.isNull(); }
+
+private:
+    mutable QImage m_image;
+    QPointF m_origin; ///< in item coordinates, where m_image's first pixel lies
+    double m_scale = 0;
+    QPointF m_phase;
+};
