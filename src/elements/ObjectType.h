@@ -28,9 +28,5 @@ enum class ObjectType {
     Opengl = 33,
 };
 
-/// Whether objects of that type are pen strokes.
-constexpr bool isCurveType(ObjectType type)
-{
-    return (type >= ObjectType::Curve && type <= ObjectType::TwoPenCurve)
-           || type == ObjectType::MaobiCurve;
-}
+/// Whether objects of that type are pen strokes, as the table of pens says.
+bool isCurveType(ObjectType type);

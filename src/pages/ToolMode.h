@@ -30,7 +30,12 @@ constexpr ObjectType strokeTypeOf(ToolMode pen)
     return static_cast<ObjectType>(pen);
 }
 
-constexpr bool isPenMode(ToolMode mode)
+constexpr ToolMode penModeOf(ObjectType stroke)
+{
+    return static_cast<ToolMode>(stroke);
+}
+
+inline bool isPenMode(ToolMode mode)
 {
     return isCurveType(strokeTypeOf(mode));
 }

@@ -1,21 +1,14 @@
 #include "views/ToolSettings.h"
 
+#include "elements/strokes/PenKinds.h"
 #include "foundation/CommandTable.h"
 #include "pages/PageScene.h"
 #include "views/DrawingDefaults.h"
 #include "views/lesson/Lesson.h"
 
 namespace {
+// The pens are in the table of pens.
 constexpr std::pair<ActionId, ToolMode> kModeCommands[] = {
-    {ActionId::Pencil, ToolMode::Pencil},
-    {ActionId::SoftPen, ToolMode::SoftPen},
-    {ActionId::Highlighter, ToolMode::Highlighter},
-    {ActionId::TexturePen, ToolMode::TexturePen},
-    {ActionId::BorderPen, ToolMode::BorderPen},
-    {ActionId::IntelligentPen, ToolMode::IntelligentPen},
-    {ActionId::ObjectPen, ToolMode::ObjectPen},
-    {ActionId::BrushPen, ToolMode::BrushPen},
-    {ActionId::TwoPens, ToolMode::TwoPens},
     {ActionId::ObjectEraser, ToolMode::ObjectEraser},
     {ActionId::PointEraser, ToolMode::PointEraser},
     {ActionId::LargePointEraser, ToolMode::LargePointEraser},
@@ -72,6 +65,8 @@ ToolSettings::ToolSettings(Lesson& lesson, QObject* parent) : QObject(parent), m
 
 void ToolSettings::addCommands(CommandTable& commands)
 {
+    for (const PenKind& pen : penKinds())
+        commands.add(pen.action, [this, mode = penModeOf(pen.type)] { setToolMode(mode); });
     for (const auto& entry : kModeCommands)
         commands.add(entry.first, [this, entry] { setToolMode(entry.second); });
     for (const auto& entry : kFigureCommands)

@@ -8,12 +8,14 @@
 #include "elements/shapes/LineObject.h"
 #include "elements/shapes/TableObject.h"
 #include "elements/strokes/PackedPoint.h"
+#include "elements/strokes/PenKinds.h"
 #include "elements/strokes/PictureCurve.h"
 #include "support/Images.h"
 #include "support/Pointing.h"
 #include "support/Printers.h"
 #include "support/Strokes.h"
 
+#include <algorithm>
 #include <cmath>
 
 using Object = std::unique_ptr<BaseObject>;
@@ -85,10 +87,14 @@ inline void addOwned(CombineObject& group, Object part)
 inline std::vector<Object> allSamples()
 {
     std::vector<Object> samples;
-    for (int type = 0; type <= int(ObjectType::MaobiCurve); ++type) {
-        if (isCurveType(ObjectType(type)) && ObjectType(type) != ObjectType::TwoPenCurve)
-            samples.push_back(sampleStroke(ObjectType(type)));
+    std::vector<ObjectType> pens;
+    for (const PenKind& pen : penKinds()) {
+        if (pen.type != ObjectType::TwoPenCurve) // it draws plain strokes
+            pens.push_back(pen.type);
     }
+    std::sort(pens.begin(), pens.end());
+    for (ObjectType type : pens)
+        samples.push_back(sampleStroke(type));
     for (int kind = 0; kind <= int(FigureKind::SquarePyramid); ++kind) {
         if (auto figure = sampleFigure(FigureKind(kind)); !figure->shape().isEmpty())
             samples.push_back(std::move(figure));

@@ -1,5 +1,6 @@
 #include "shell/toolbar/MainToolbar.h"
 
+#include "elements/strokes/PenKinds.h"
 #include "pages/tools/ToolFactory.h"
 #include "shell/toolbar/SelectionFrame.h"
 #include "support/DialogScript.h"
@@ -81,13 +82,18 @@ std::vector<Click> everyPlainClick()
         clicks.push_back({button, "action " + describe(id), true});
     for (const auto& [button, id] : kOtherCommands)
         clicks.push_back({button, "action " + describe(id)});
-    // The list above pins the numbers of today's tools; a tool that came later has its button too.
-    for (const ToolKind& kind : toolKinds()) {
-        const QString button = QString(kind.name).remove("toolButton_");
+    // The lists above pin the numbers of today's tools and pens; one that came later has its
+    // button too.
+    const auto addLater = [&clicks](const char* name, ActionId id, bool closesPanels) {
+        const QString button = QString(name).remove("toolButton_");
         if (std::none_of(clicks.begin(), clicks.end(),
                          [&button](const Click& click) { return click.button == button; }))
-            clicks.push_back({button, "action " + describe(kind.id), true});
-    }
+            clicks.push_back({button, "action " + describe(id), closesPanels});
+    };
+    for (const ToolKind& kind : toolKinds())
+        addLater(kind.name, kind.id, true);
+    for (const PenKind& pen : penKinds())
+        addLater(pen.button, pen.action, false);
 
     const auto numbers = [&](const QString& prefix, const QList<int>& values,
                              const QString& sends) {

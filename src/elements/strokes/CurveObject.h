@@ -23,6 +23,20 @@ public:
     int lastPointTime() const { return m_lastPointTime; }
     bool isFinished() const { return m_finished; }
 
+    /// How the pen's points are evened out as they come.
+    enum class Smoothing {
+        None,       ///< every point is kept as it is
+        Trailing,   ///< averaged, so the stroke trails a little behind the pen
+        CatchingUp, ///< averaged, and a point far ahead is added twice to catch up
+    };
+    virtual Smoothing smoothing() const { return Smoothing::CatchingUp; }
+    /// A smoothed point closer than this to the last one is left out, but for the last.
+    virtual double minStep() const { return 4; }
+    /// False for a stroke that leaves something else in its place when it is finished.
+    virtual bool joinsThePage() const { return true; }
+    /// Whether each point carries the width of the pen there (see PackedPoint.h).
+    virtual bool hasWidthsInPoints() const { return false; }
+
     virtual void addPoint(const QPointF& point);
     /// The box that the next paintIncrement() will touch.
     QRectF dirtyRect() const;

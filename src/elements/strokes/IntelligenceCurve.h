@@ -11,6 +11,9 @@ class IntelligenceCurve : public CurveObject
 public:
     explicit IntelligenceCurve(QGraphicsItem* parent = nullptr);
 
+    /// It leaves a figure in its place.
+    bool joinsThePage() const override { return false; }
+
     void finish() override;
 
 signals:

@@ -11,6 +11,10 @@ class MaobiCurve : public CurveObject
 public:
     explicit MaobiCurve(QGraphicsItem* parent = nullptr);
 
+    // Its widths must not be averaged.
+    Smoothing smoothing() const override { return Smoothing::None; }
+    bool hasWidthsInPoints() const override { return true; }
+
     void addPoint(const QPointF& point) override;
     void load(RecordReader& in) override;
 

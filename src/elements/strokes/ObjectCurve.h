@@ -10,6 +10,9 @@ class ObjectCurve : public PictureCurve
 public:
     explicit ObjectCurve(QGraphicsItem* parent = nullptr);
 
+    Smoothing smoothing() const override { return Smoothing::Trailing; }
+    double minStep() const override { return 3; }
+
     using PictureCurve::setPixmap;
     void setPixmap(const StoredPicture& picture) override;
     /// The picture decides the width, whatever is asked for.

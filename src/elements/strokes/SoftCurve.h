@@ -10,6 +10,9 @@ class SoftCurve : public CurveObject
 public:
     explicit SoftCurve(QGraphicsItem* parent = nullptr);
 
+    Smoothing smoothing() const override { return Smoothing::Trailing; }
+    double minStep() const override { return 3; }
+
 protected:
     QPen pen() const override;
     void drawWhole(QPainter& painter) override;

@@ -62,7 +62,7 @@ void PenTool::adaptBrushToSpeed(Writer& writer, const Pointer& pointer) const
 void PenTool::addPoint(Writer& writer, const Pointer& pointer, bool last)
 {
     QPointF point = pointer.pos;
-    if (writer.live->stroke->objectType() == ObjectType::MaobiCurve) {
+    if (writer.live->stroke->hasWidthsInPoints()) {
         // A frame that measures the finger makes the brush as wide as the finger.
         const QSize contact(int(pointer.contact.width()), int(pointer.contact.height()));
         const QSize widths =

@@ -1,8 +1,8 @@
 #include "pages/input/StrokePipeline.h"
 
-#include "elements/ObjectFactory.h"
 #include "elements/geometry/Smoothing.h"
 #include "elements/strokes/IntelligenceCurve.h"
+#include "elements/strokes/PenKinds.h"
 #include "elements/strokes/PictureCurve.h"
 #include "foundation/Clock.h"
 #include "pages/FigureMaker.h"
@@ -13,8 +13,6 @@
 
 namespace {
 // A fast device reports far more points than a smooth line needs.
-constexpr double kMinDistance = 4;
-constexpr double kMinSoftDistance = 3;
 constexpr int kHastyMs = 14;
 constexpr double kMinHastyDistance = 30;
 
@@ -25,12 +23,6 @@ constexpr double kLastCatchUpDistance = 4;
 double distanceFromEnd(const CurveObject& stroke, const QPointF& point)
 {
     return QLineF(stroke.lastPoint(), point).length();
-}
-
-// The intelligent pen leaves a figure in place of its stroke.
-bool joinsThePage(const CurveObject& stroke)
-{
-    return stroke.objectType() != ObjectType::IntelligenceCurve;
 }
 } // namespace
 
@@ -44,14 +36,13 @@ StrokePipeline::~StrokePipeline() = default;
 LiveStroke& StrokePipeline::createStroke()
 {
     const DrawingSettings& settings = m_page.settings();
-    std::unique_ptr<CurveObject> stroke(
-        static_cast<CurveObject*>(createObject(strokeTypeOf(m_page.toolMode())).release()));
+    const PenKind& kind = *penKindOf(strokeTypeOf(m_page.toolMode()));
+    std::unique_ptr<CurveObject> stroke = kind.create();
     stroke->setPenWidth(settings.penWidth);
     stroke->setColor(settings.penColor);
     stroke->setLineStyle(settings.lineStyle);
     if (auto* pictured = qobject_cast<PictureCurve*>(stroke.get()))
-        pictured->setPixmap(m_page.toolMode() == ToolMode::TexturePen ? settings.penTexture
-                                                                      : settings.penObject);
+        pictured->setPixmap(kind.ink == PenInk::Texture ? settings.penTexture : settings.penObject);
     if (auto* intelligent = qobject_cast<IntelligenceCurve*>(stroke.get())) {
         QObject::connect(intelligent, &IntelligenceCurve::figureRecognize, &m_page,
                          [this](const IntelligenceCurve* obj) {
@@ -64,8 +55,8 @@ LiveStroke& StrokePipeline::createStroke()
 bool StrokePipeline::addStrokePoint(LiveStroke& live, const QPointF& point, bool last)
 {
     CurveObject& stroke = *live.stroke;
-    const ObjectType type = stroke.objectType();
-    if (type == ObjectType::MaobiCurve) { // its points carry widths, which must not be averaged
+    const CurveObject::Smoothing smoothing = stroke.smoothing();
+    if (smoothing == CurveObject::Smoothing::None) {
         addPointCommand(stroke, point);
         m_buffer.paintStrokeSegment(stroke);
         return true;
@@ -75,15 +66,15 @@ bool StrokePipeline::addStrokePoint(LiveStroke& live, const QPointF& point, bool
         return true;
     }
 
-    const bool soft = type == ObjectType::SoftCurve || type == ObjectType::ObjectCurve;
     const double distance = distanceFromEnd(stroke, point);
     const bool hasty =
         elapsedMs() - stroke.lastPointTime() < kHastyMs && distance < kMinHastyDistance;
-    if (!last && (hasty || distance < (soft ? kMinSoftDistance : kMinDistance)))
+    if (!last && (hasty || distance < stroke.minStep()))
         return false;
 
     addSmoothed(live, point);
-    if (!soft && distanceFromEnd(stroke, point) > (last ? kLastCatchUpDistance : kCatchUpDistance))
+    if (smoothing == CurveObject::Smoothing::CatchingUp
+        && distanceFromEnd(stroke, point) > (last ? kLastCatchUpDistance : kCatchUpDistance))
         addSmoothed(live, point);
     m_buffer.paintStrokeSegment(stroke);
     return true;
@@ -99,7 +90,7 @@ void StrokePipeline::addPointCommand(CurveObject& stroke, const QPointF& point)
 {
     const CommandPtr command = std::make_shared<AddPointCommand>(&stroke, point);
     command->redo();
-    if (joinsThePage(stroke))
+    if (stroke.joinsThePage())
         m_pointCommands.push_back(command);
 }
 
@@ -111,7 +102,7 @@ bool StrokePipeline::commitPendingCommands()
     m_buffer.clear();
     for (const auto& live : strokes) {
         live->stroke->finish();
-        if (joinsThePage(*live->stroke))
+        if (live->stroke->joinsThePage())
             m_editor.pushAddObject(std::move(live->stroke), false);
     }
     for (const CommandPtr& command : pointCommands)

@@ -1,23 +1,12 @@
 #include "shell/toolbar/PenPanel.h"
 
+#include "elements/strokes/PenKinds.h"
 #include "shell/toolbar/MainToolbar.h"
 
 #include <QBoxLayout>
 #include <QStackedWidget>
 
 namespace {
-constexpr CommandButton kKinds[] = {
-    {"toolButton_pen1", "铅笔", "106.png", ActionId::Pencil},
-    {"toolButton_pen2", "荧光笔", "101.png", ActionId::Highlighter},
-    {"toolButton_pen3", "软笔", "107.png", ActionId::SoftPen},
-    {"toolButton_pen4", "纹理笔", "108.png", ActionId::TexturePen},
-    {"toolButton_pen5", "排笔", "102.png", ActionId::BorderPen},
-    {"toolButton_pen6", "智能笔", "103.png", ActionId::IntelligentPen},
-    {"toolButton_pen7", "对象笔", "105.png", ActionId::ObjectPen},
-    {"toolButton_pen8", "双笔", "104.png", ActionId::TwoPens},
-    {"toolButton_pen9", "毛笔", "brush_pen.png", ActionId::BrushPen},
-};
-
 // The number in a button's name, and that in its picture's.
 constexpr std::pair<int, int> kStamps[] = {{1, 1}, {2, 10}, {3, 2}, {5, 3},  {6, 4},
                                            {7, 5}, {8, 6},  {9, 7}, {10, 8}, {11, 9}};
@@ -25,21 +14,31 @@ constexpr std::pair<int, int> kTextures[] = {{1, 1}, {2, 10}, {3, 17}, {4, 18}, 
                                              {6, 3}, {7, 5},  {8, 6},  {9, 7},  {10, 9}};
 constexpr QSize kInkPictureSize(24, 24);
 
-enum class InkPage { Colors, Stamps, Textures };
-
-InkPage inkPageOf(ActionId pen)
+std::vector<CommandButton> penButtons()
 {
-    if (pen == ActionId::ObjectPen)
-        return InkPage::Stamps;
-    return pen == ActionId::TexturePen ? InkPage::Textures : InkPage::Colors;
+    std::vector<CommandButton> buttons;
+    for (const PenKind& pen : penKinds()) {
+        buttons.push_back({pen.button, pen.caption, pen.picture, pen.action});
+    }
+    return buttons;
+}
+
+// The page of the ink stack that shows the pen's pictures, or the colours.
+int inkPageOf(ActionId action)
+{
+    for (const PenKind& pen : penKinds()) {
+        if (pen.action == action)
+            return int(pen.ink);
+    }
+    return int(PenInk::Color);
 }
 } // namespace
 
 PenPanel::PenPanel(MainToolbar& toolbar)
     : ValuePanel(toolbar, "label_pen", {591, 551}), m_inks(new QStackedWidget(this))
 {
-    addKinds(" 类型", {kKinds},
-             [this](ActionId pen) { m_inks->setCurrentIndex(int(inkPageOf(pen))); });
+    addKinds(" 类型", {penButtons()},
+             [this](ActionId pen) { m_inks->setCurrentIndex(inkPageOf(pen)); });
     addInks();
     addWidths("toolButton_penwidth", {1, 2, 3, 5, 7, 9, 11, 13, 15, 20},
               [this](int width) { emit changePenWidth(width); });
@@ -70,7 +69,7 @@ void PenPanel::addInks()
 
     m_inks->setObjectName("stackedWidget");
     m_inks->setFixedHeight(colors.widget->height());
-    for (const Row& page : {colors, stamps, textures})
+    for (const Row& page : {colors, stamps, textures}) // in the order of PenInk
         m_inks->addWidget(page.widget);
     addHeader(" 颜色");
     box()->addWidget(m_inks);

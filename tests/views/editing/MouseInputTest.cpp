@@ -2,6 +2,7 @@
 
 #include "elements/shapes/FigureObject.h"
 #include "elements/strokes/PackedPoint.h"
+#include "elements/strokes/PenKinds.h"
 #include "pages/FigureMaker.h"
 
 #include <QSignalSpy>
@@ -17,10 +18,19 @@ protected:
 TEST_F(MouseInputTest, EachPenLeavesItsOwnKindOfInkAsOneUndoEntry)
 {
     const QImage blank = rendered(page());
-    const std::pair<ActionId, int> pens[] = {{ActionId::Pencil, 2},      {ActionId::TexturePen, 3},
-                                             {ActionId::BorderPen, 4},   {ActionId::SoftPen, 5},
-                                             {ActionId::Highlighter, 6}, {ActionId::ObjectPen, 7},
-                                             {ActionId::BrushPen, 32}};
+    std::vector<std::pair<ActionId, int>> pens = {
+        {ActionId::Pencil, 2},   {ActionId::TexturePen, 3},  {ActionId::BorderPen, 4},
+        {ActionId::SoftPen, 5},  {ActionId::Highlighter, 6}, {ActionId::ObjectPen, 7},
+        {ActionId::BrushPen, 32}};
+    // The list pins the numbers of today's pens; one that came later is drawn with too. The
+    // intelligent pen leaves a figure, and the second of the two pens has its own test.
+    for (const PenKind& pen : penKinds()) {
+        const bool listed = std::any_of(pens.begin(), pens.end(), [&pen](const auto& entry) {
+            return entry.first == pen.action;
+        });
+        if (!listed && pen.create()->joinsThePage() && pen.type != ObjectType::TwoPenCurve)
+            pens.emplace_back(pen.action, int(pen.type));
+    }
     for (const auto& [pen, type] : pens) {
         SCOPED_TRACE(type);
         command(pen);
