@@ -2,8 +2,8 @@
 #include "Measuring.h"
 
 #include "foundation/Folders.h"
-#include "platform/InputInjection.h"
 #include "pages/PageScene.h"
+#include "platform/InputInjection.h"
 #include "views/lesson/Lesson.h"
 #include "views/lesson/LessonDocument.h"
 

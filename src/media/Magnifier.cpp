@@ -1,7 +1,7 @@
 #include "media/Magnifier.h"
 
-#include "foundation/widgets/ToolbarEx.h"
 #include "foundation/Desktop.h"
+#include "foundation/widgets/ToolbarEx.h"
 #include "platform/DesktopPicture.h"
 
 #include <QMouseEvent>

@@ -9,9 +9,9 @@ namespace platform {
 /// pixels at 1080 lines; Qt's device pixel ratio carries them to the screen.
 struct ScaleRequest
 {
-    int gdkScale = 0;    ///< GDK_SCALE, 0 when unset
-    double xftDpi = 0;   ///< the session's Xft.dpi resource, 0 when unset
-    QSize screen;        ///< the X screen, in device pixels
+    int gdkScale = 0;  ///< GDK_SCALE, 0 when unset
+    double xftDpi = 0; ///< the session's Xft.dpi resource, 0 when unset
+    QSize screen;      ///< the X screen, in device pixels
 };
 
 /// The Xft.dpi in the X resources of a session, 0 when they set none.

@@ -104,8 +104,8 @@ bool shows(const QColor& color, QPoint point)
         const QImage display = displayPixels();
         const int reach = int(kReach * scale() + 0.5);
         const QPoint there = onDisplay(point);
-        const QRect area = QRect(there - QPoint(reach, reach), there + QPoint(reach, reach))
-                           & display.rect();
+        const QRect area =
+            QRect(there - QPoint(reach, reach), there + QPoint(reach, reach)) & display.rect();
         for (int y = area.top(); y <= area.bottom(); ++y) {
             for (int x = area.left(); x <= area.right(); ++x) {
                 if (colorsMatch(display.pixelColor(x, y), color, kColorTolerance))

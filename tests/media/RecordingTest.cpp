@@ -52,7 +52,8 @@ TEST_F(RecordingTest, SavedVideoShowsTheStroke)
         [] {
             const QString file = platform::recordedFilePath();
             const QImage last = decodedFrame(file, frameCount(file) - 1);
-            return !last.isNull() && colorsMatch(last.pixelColor(onDisplay(500, 400)), Qt::white, 40);
+            return !last.isNull()
+                   && colorsMatch(last.pixelColor(onDisplay(500, 400)), Qt::white, 40);
         },
         120'000));
     EXPECT_TRUE(waitFor([this] { return bar()->findChild<QLabel*>()->text() != " 0: 0: 0"; }));

@@ -29,19 +29,19 @@ TEST(InterfaceScaleTest, FollowsTheLargerOfSessionAndScreen)
         double scale;
     } cases[] = {
         {{0, 0, {1920, 1080}}, 1},
-        {{0, 0, {}}, 1},                 // no display known
-        {{0, 0, {1366, 768}}, 1},        // never smaller than the Parts' sizes
+        {{0, 0, {}}, 1},          // no display known
+        {{0, 0, {1366, 768}}, 1}, // never smaller than the Parts' sizes
         {{0, 0, {3840, 2160}}, 2},
         {{0, 0, {2880, 1620}}, 1.5},
         {{0, 0, {2560, 1440}}, 1.33},
-        {{0, 0, {3840, 1080}}, 1},       // two screens side by side
-        {{0, 0, {1920, 2160}}, 1},       // or one above the other
+        {{0, 0, {3840, 1080}}, 1}, // two screens side by side
+        {{0, 0, {1920, 2160}}, 1}, // or one above the other
         {{0, 144, {1920, 1080}}, 1.5},
-        {{0, 96, {3840, 2160}}, 2},      // a default dpi does not shrink a large screen
+        {{0, 96, {3840, 2160}}, 2}, // a default dpi does not shrink a large screen
         {{2, 0, {1920, 1080}}, 2},
-        {{2, 192, {3840, 2160}}, 2},     // asks that agree are not multiplied
+        {{2, 192, {3840, 2160}}, 2}, // asks that agree are not multiplied
         {{0, 288, {3840, 2160}}, 3},
-        {{-1, -96, {1920, 1080}}, 1},    // nonsense is ignored
+        {{-1, -96, {1920, 1080}}, 1}, // nonsense is ignored
         {{0, 1e9, {1920, 1080}}, 8},
     };
     for (const auto& [request, scale] : cases) {

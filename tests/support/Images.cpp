@@ -39,8 +39,8 @@ int blendedPixels(const QImage& image, int x, int top, int bottom, const QColor&
 {
     // A tenth of the way from either end is still that end.
     const auto distance = [](const QColor& a, const QColor& b) {
-        return std::max({qAbs(a.red() - b.red()), qAbs(a.green() - b.green()),
-                         qAbs(a.blue() - b.blue())});
+        return std::max(
+            {qAbs(a.red() - b.red()), qAbs(a.green() - b.green()), qAbs(a.blue() - b.blue())});
     };
     const int margin = std::max(1, distance(ink, ground) / 10);
     int blended = 0;

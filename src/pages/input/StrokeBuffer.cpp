@@ -61,7 +61,7 @@ void StrokeBuffer::paint(QPainter& painter, const QRectF& exposed) const
     if (area.isEmpty())
         return;
     const double ratio = m_image.devicePixelRatio();
-    painter.drawImage(QRectF(area), m_image,
-                      QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio,
-                             area.height() * ratio));
+    painter.drawImage(
+        QRectF(area), m_image,
+        QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
 }
