@@ -5,6 +5,8 @@
 
 #include <QProcess>
 
+#include <cmath>
+
 namespace desktop {
 namespace {
 
@@ -102,7 +104,7 @@ bool shows(const QColor& color, QPoint point)
 {
     return waitFor([&] {
         const QImage display = displayPixels();
-        const int reach = int(kReach * scale() + 0.5);
+        const int reach = int(std::lround(kReach * scale()));
         const QPoint there = onDisplay(point);
         const QRect area =
             QRect(there - QPoint(reach, reach), there + QPoint(reach, reach)) & display.rect();

@@ -41,7 +41,8 @@ void writeLongLesson(const QString& path)
     for (int page = 0; page < kPages; ++page) {
         out << kStamp << pageColor(page) << QPixmap() << page + 1 << 0 << kStrokesPerPage;
         for (int stroke = 0; stroke < kStrokesPerPage; ++stroke) {
-            const QPointF start(100 + 150 * (stroke % 10), 600 + 60 * (stroke / 10));
+            const int column = stroke % 10, row = stroke / 10;
+            const QPointF start(100 + 150 * column, 600 + 60 * row);
             const QList<QPointF> points{start, start + QPointF(100, 0)};
             const QRectF rect(start - QPointF(5, 5), QSizeF(110, 10));
             QPainterPath line(points.first());

@@ -10,6 +10,8 @@
 #include <QDataStream>
 #include <QPainterPath>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -71,7 +73,7 @@ std::pair<int, int> inkEnds(int y)
                 first = x;
         }
     }
-    return {int(first / desktop::scale() + 0.5), int(last / desktop::scale() + 0.5)};
+    return {int(std::lround(first / desktop::scale())), int(std::lround(last / desktop::scale()))};
 }
 
 /// Whether a row of the board, from `left` to `right`, shows black ink.
@@ -96,9 +98,9 @@ struct StoredSizes
     QSize picture;
 };
 
-StoredSizes readOneStrokeLesson(const QString& path)
+StoredSizes readOneStrokeLesson(const QString& lessonPath)
 {
-    QFile file(path);
+    QFile file(lessonPath);
     EXPECT_TRUE(file.open(QFile::ReadOnly));
     QDataStream in(&file);
     in.setVersion(QDataStream::Qt_5_3);

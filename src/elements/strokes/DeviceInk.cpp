@@ -15,7 +15,7 @@ constexpr double kMost = 8;
 
 double DeviceInk::enlargement(const QPainter& painter)
 {
-    const QTransform toDevice = painter.deviceTransform();
+    const QTransform& toDevice = painter.deviceTransform();
     if (toDevice.type() > QTransform::TxScale || toDevice.m11() <= 0
         || std::abs(toDevice.m11() - toDevice.m22()) > 1e-6)
         return 0;
