@@ -22,6 +22,8 @@ TEST(WaylandProgramTest, BoardComesUpOverTheDesktopAndInkLandsUnderThePen)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("HOME", user.path());
     environment.insert("TMPDIR", user.path());
+    // The board chooses its scale itself, as from a session that asks for none.
+    environment.remove("QT_SCALE_FACTOR");
     RunningTabulo tabulo(appDir() + "/tabulo", {}, environment, user.path());
     ASSERT_TRUE(compositor::shows(RunningTabulo::kBoardColor, {960, 20}));
 
