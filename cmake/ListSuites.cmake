@@ -23,5 +23,15 @@ foreach(suite IN LISTS suites)
             "set_tests_properties(${test} PROPERTIES LABELS ${LABEL} TIMEOUT ${last_resort}"
             " SKIP_RETURN_CODE 77 ENVIRONMENT TABULO_TEST_SCALE=${scale})\n")
     endforeach()
+    foreach(variant IN LISTS VARIANTS)
+        string(REGEX REPLACE ":.*" "" suffix "${variant}")
+        string(REGEX REPLACE "^[^:]*:" "" environment "${variant}")
+        string(REPLACE "," ";" environment "${environment}")
+        set(test ${NAME}-${suffix}.${suite})
+        string(APPEND tests
+            "add_test(${test} \"${WRAPPER}\" ${TIMEOUT} \"${PROGRAM}\" --gtest_filter=${suite}.*)\n"
+            "set_tests_properties(${test} PROPERTIES LABELS ${LABEL} TIMEOUT ${last_resort}"
+            " SKIP_RETURN_CODE 77 ENVIRONMENT \"${environment}\")\n")
+    endforeach()
 endforeach()
 file(WRITE ${OUTPUT} "${tests}")

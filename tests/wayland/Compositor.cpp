@@ -3,7 +3,9 @@
 #include "support/Images.h"
 #include "support/Wait.h"
 
+#include <QGuiApplication>
 #include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 
 namespace compositor {
@@ -16,6 +18,28 @@ QImage picture()
     return QImage(file);
 }
 
+double scale()
+{
+    static const double scale = [] {
+        const double points = QGuiApplication::primaryScreen()->geometry().width();
+        return points > 0 ? picture().width() / points : 1;
+    }();
+    return scale;
+}
+
+QPoint onOutput(QPoint point)
+{
+    return (QPointF(point) * scale()).toPoint();
+}
+
+QImage pictureOf(const QRect& area)
+{
+    const QRect pixels(onOutput(area.topLeft()), area.size() * scale());
+    // One of the pixels that make up a point, not a blend of them: colours stay as they are.
+    return picture().copy(pixels).scaled(area.size(), Qt::IgnoreAspectRatio,
+                                         Qt::FastTransformation);
+}
+
 void paintDesktop(const QColor& color)
 {
     QProcess swaymsg;
@@ -25,7 +49,7 @@ void paintDesktop(const QColor& color)
 
 bool shows(const QColor& color, QPoint point, int tolerance)
 {
-    return waitFor([&] { return colorsMatch(picture().pixelColor(point), color, tolerance); });
+    return waitFor([&] { return colorsMatch(picture().pixelColor(onOutput(point)), color, tolerance); });
 }
 
 } // namespace compositor

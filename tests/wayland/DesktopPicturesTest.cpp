@@ -130,7 +130,7 @@ TEST_F(WaylandBoardTest, LockHidesEverythingUntilItsPictureIsPressed)
     emit view.blackScreen();
     EXPECT_TRUE(compositor::shows(Qt::black, {300, 300}, 0));
     EXPECT_TRUE(compositor::shows(Qt::black, kRedPatch.center(), 0));
-    EXPECT_FALSE(platform::isAllBlack(compositor::picture().copy(900, 940, 120, 140)));
+    EXPECT_FALSE(platform::isAllBlack(compositor::pictureOf({900, 940, 120, 140})));
 
     desktop::tap({960, 1000});
     EXPECT_TRUE(compositor::shows(Qt::red, kRedPatch.center()));
@@ -210,13 +210,17 @@ TEST_F(WaylandBoardTest, RecordingShowsTheBoard)
     ASSERT_TRUE(waitFor([&] { return dialogs.isDone() && bar->isHidden(); }, 60'000));
     // At its rate in real time, however few pictures the desktop gave. Notices, the save dialog
     // and the recorder's bar may lie over the middle.
+    // In the output's own pixels, however many of them make up a point.
     const int frames = frameCount(target);
     EXPECT_GE(frames, 2 * 15);
     for (const int index : {0, frames / 2, frames - 1}) {
         const QImage frame = decodedFrame(target, index);
-        ASSERT_EQ(frame.size(), QSize(1920, 1080)) << index;
-        EXPECT_TRUE(colorsMatch(frame.pixelColor(300, 300), kPage, kCodecTolerance)) << index;
-        EXPECT_TRUE(colorsMatch(frame.pixelColor(1600, 800), kPage, kCodecTolerance)) << index;
+        ASSERT_EQ(frame.size(), compositor::picture().size()) << index;
+        for (const QPoint point : {QPoint(300, 300), QPoint(1600, 800)}) {
+            EXPECT_TRUE(colorsMatch(frame.pixelColor(compositor::onOutput(point)), kPage,
+                                    kCodecTolerance))
+                << index;
+        }
     }
     expectAtMostTheScreenshotNotice(dialogs.messages());
 }
@@ -245,9 +249,13 @@ TEST(WaylandOverlayTest, InkLandsWhereItIsDrawnAndTheScreenshotShowsTheDesktopBe
     const QDir desktopFolder(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
     const QFileInfoList shots = desktopFolder.entryInfoList({"*.jpg"});
     ASSERT_EQ(shots.size(), 1);
+    // In the pixels of the board's screen, as on X11.
     const QImage shot(shots.first().filePath());
-    EXPECT_TRUE(colorsMatch(shot.pixelColor(500, 300), Qt::red, 60));
-    EXPECT_TRUE(colorsMatch(shot.pixelColor(500, 500), kDesktop, kCodecTolerance));
+    const QPoint corner = desktop::onDisplay({1920, 1080});
+    ASSERT_EQ(shot.size(), QSize(corner.x(), corner.y()));
+    EXPECT_TRUE(colorsMatch(shot.pixelColor(desktop::onDisplay({500, 300})), Qt::red, 60));
+    EXPECT_TRUE(colorsMatch(shot.pixelColor(desktop::onDisplay({500, 500})), kDesktop,
+                            kCodecTolerance));
 }
 
 } // namespace

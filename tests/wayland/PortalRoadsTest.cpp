@@ -112,11 +112,12 @@ TEST(DesktopCameraTest, LiveDesktopIsShownAndTheTeacherToldOnceHowItComes)
 {
     compositor::paintDesktop(kDesktop);
     ASSERT_TRUE(compositor::shows(kDesktop, {960, 540}));
+    // In the output's own pixels, which its scale or the board's may make finer than points.
     platform::DesktopCamera camera;
     for (int i = 0; i < 3; ++i) {
         const QImage picture = camera.grab();
-        ASSERT_EQ(picture.size(), QSize(1920, 1080));
-        EXPECT_TRUE(colorsMatch(picture.pixelColor(960, 540), kDesktop, 8));
+        ASSERT_EQ(picture.size(), compositor::picture().size());
+        EXPECT_TRUE(colorsMatch(picture.pixelColor(compositor::onOutput({960, 540})), kDesktop, 8));
     }
 
     const QString notice = camera.takeNotice();
