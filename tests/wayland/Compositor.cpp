@@ -49,7 +49,8 @@ void paintDesktop(const QColor& color)
 
 bool shows(const QColor& color, QPoint point, int tolerance)
 {
-    return waitFor([&] { return colorsMatch(picture().pixelColor(onOutput(point)), color, tolerance); });
+    return waitFor(
+        [&] { return colorsMatch(picture().pixelColor(onOutput(point)), color, tolerance); });
 }
 
 } // namespace compositor

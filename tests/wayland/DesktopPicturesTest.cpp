@@ -217,8 +217,8 @@ TEST_F(WaylandBoardTest, RecordingShowsTheBoard)
         const QImage frame = decodedFrame(target, index);
         ASSERT_EQ(frame.size(), compositor::picture().size()) << index;
         for (const QPoint point : {QPoint(300, 300), QPoint(1600, 800)}) {
-            EXPECT_TRUE(colorsMatch(frame.pixelColor(compositor::onOutput(point)), kPage,
-                                    kCodecTolerance))
+            EXPECT_TRUE(
+                colorsMatch(frame.pixelColor(compositor::onOutput(point)), kPage, kCodecTolerance))
                 << index;
         }
     }
@@ -254,8 +254,8 @@ TEST(WaylandOverlayTest, InkLandsWhereItIsDrawnAndTheScreenshotShowsTheDesktopBe
     const QPoint corner = desktop::onDisplay({1920, 1080});
     ASSERT_EQ(shot.size(), QSize(corner.x(), corner.y()));
     EXPECT_TRUE(colorsMatch(shot.pixelColor(desktop::onDisplay({500, 300})), Qt::red, 60));
-    EXPECT_TRUE(colorsMatch(shot.pixelColor(desktop::onDisplay({500, 500})), kDesktop,
-                            kCodecTolerance));
+    EXPECT_TRUE(
+        colorsMatch(shot.pixelColor(desktop::onDisplay({500, 500})), kDesktop, kCodecTolerance));
 }
 
 } // namespace
