@@ -53,8 +53,11 @@ protected:
     void chooseFromMenu(const Protractor& protractor, const QString& text)
     {
         tap(protractor, {370, 310});
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_TRUE(menu);
+        // The menu pops up once the window system has shown it, which takes longer under load.
+        QMenu* menu = nullptr;
+        ASSERT_TRUE(waitFor([&] {
+            return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr;
+        }));
         for (QAction* action : menu->actions()) {
             if (action->text() == text)
                 return QTest::mouseClick(menu, Qt::LeftButton, {},
