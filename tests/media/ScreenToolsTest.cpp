@@ -236,7 +236,12 @@ TEST_F(ScreenToolsTest, WithoutAPictureOfTheDesktopTheTeacherIsToldWhyAndNothing
         dialogs.expectMessage();
         window.actionClicked(id);
         ASSERT_TRUE(waitFor([this] { return dialogs.isDone(); })) << int(id);
-        ASSERT_TRUE(boardIsBack()) << int(id);
+        // The script answers the notice before the window manager may have taken it, so which
+        // window has the keyboard afterwards is the window manager's: only the board is asked for.
+        ASSERT_TRUE(waitFor([this] {
+            return !shown<Capturer>() && window.isVisible() && window.isFullScreen()
+                   && window.mainToolbar()->isVisible();
+        })) << int(id);
         EXPECT_FALSE(shown<Magnifier>());
     }
     EXPECT_EQ(lesson.pageCount(), pages);
