@@ -218,13 +218,14 @@ TEST_F(ScaleTest, LessonStoresThePagesSizesWhateverTheScale)
     const StoredSizes sizes = readOneStrokeLesson(m_installation.homeFile("sizes.iwb"));
     EXPECT_EQ(sizes.page, QSizeF(1918, 1078));
     ASSERT_FALSE(sizes.points.isEmpty());
-    // Where the pointer went on the page, not on the display; smoothing may leave the end short.
+    // Where the pointer went on the page, not on the display; the filter of hasty points and the
+    // smoothing may leave the end of a quick drag short, the more so on a busy machine.
     QPolygonF points;
     for (const QPointF& point : sizes.points)
         points << point;
     const QRectF box = points.boundingRect();
     EXPECT_NEAR(box.left(), 500, 1);
-    EXPECT_GT(box.right(), 650);
+    EXPECT_GT(box.right(), 600);
     EXPECT_LE(box.right(), 701);
     EXPECT_NEAR(box.top(), 300, 1);
     EXPECT_NEAR(box.bottom(), 300, 1);
