@@ -7,6 +7,7 @@
 #include "media/ScreenHold.h"
 #include "pages/PageEditor.h"
 #include "support/Images.h"
+#include "support/Windows.h"
 #include "views/overlay/Screenshots.h"
 
 #include <QApplication>
@@ -26,16 +27,6 @@ QPixmap filled(const QSize& size, const QColor& color)
     QPixmap picture(size);
     picture.fill(color);
     return picture;
-}
-
-template <typename Window>
-Window* shown()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* window = qobject_cast<Window*>(widget); window && window->isVisible())
-            return window;
-    }
-    return nullptr;
 }
 
 void dragThrough(const QVector<QPoint>& points)

@@ -16,6 +16,7 @@
 #include "platform/RecorderProtocol.h"
 #include "support/Images.h"
 #include "support/Pointing.h"
+#include "support/Windows.h"
 #include "views/overlay/PPT_GraphicsView.h"
 #include "views/overlay/PPT_View.h"
 #include "views/overlay/Screenshots.h"
@@ -37,16 +38,6 @@ constexpr QRgb kPage = qRgb(230, 140, 20);
 constexpr QRect kRedPatch(940, 520, 40, 40);
 // JPEG and MPEG-4 blur colours a little.
 constexpr int kCodecTolerance = 24;
-
-template <typename Window>
-Window* shown()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* window = qobject_cast<Window*>(widget); window && window->isVisible())
-            return window;
-    }
-    return nullptr;
-}
 
 QPixmap filled(const QSize& size, const QColor& color)
 {
