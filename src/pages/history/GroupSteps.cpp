@@ -114,6 +114,17 @@ void gather(const std::vector<HeldPart>& parts, const LocalTurn& turn, const Kep
 }
 } // namespace
 
+KeptObjects withTheirParts(const ObjectList& objects)
+{
+    KeptObjects kept;
+    for (const BaseObject* object : objects) {
+        kept.insert(object);
+        if (const auto* group = qobject_cast<const CombineObject*>(object))
+            kept.unite(withTheirParts(group->parts()));
+    }
+    return kept;
+}
+
 std::vector<HeldPart> heldParts(const BaseObject& object)
 {
     std::vector<HeldPart> held;

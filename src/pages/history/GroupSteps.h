@@ -23,6 +23,9 @@ struct HeldPart
     std::vector<HeldPart> parts;
 };
 
+/// The objects and, since a record keeps the parts of its groups, theirs.
+KeptObjects withTheirParts(const ObjectList& objects);
+
 /// The parts of `object` as they lie in it now; none when it is no group.
 std::vector<HeldPart> heldParts(const BaseObject& object);
 

@@ -297,6 +297,42 @@ INSTANTIATE_TEST_SUITE_P(, LostGroupTest,
                                          LostGroupTest::TurnedPartScaledUnevenly,
                                          LostGroupTest::InnerGroupTurned));
 
+TEST_F(ReplayTest, AfterReopeningTheHistoryOfAGroupsPartsIsReplayedToo)
+{
+    const auto look = [this] {
+        page().clearSelection();
+        return rendered(page());
+    };
+    command(ActionId::Pencil);
+    draw({100, 100}, {500, 120});
+    draw({100, 200}, {500, 220});
+    command(ActionId::PointEraser);
+    draw({300, 60}, {320, 260});
+    const QImage erased = look();
+    const size_t erasedSteps = recorder().commands().size();
+    select(page().objects());
+    command(ActionId::Combine);
+    for (bool last : {false, true})
+        page().gesture().moveObjects(page().objects(), 30, 80, last);
+
+    const QImage stored = look();
+    const size_t steps = recorder().commands().size();
+    ASSERT_TRUE(view.document().saveTo(folder.filePath("group.iwb")));
+    ASSERT_TRUE(view.document().openPath(folder.filePath("group.iwb")));
+    ASSERT_EQ(recorder().commands().size(), steps);
+    command(ActionId::ReplayPlay);
+    command(ActionId::ReplayPause);
+    for (size_t step = 0; step < steps; ++step) {
+        if (step == erasedSteps) {
+            EXPECT_TRUE(imagesMatch(look(), erased));
+        }
+        recorder().commands().at(step)->redo();
+    }
+    EXPECT_TRUE(imagesMatch(look(), stored));
+    command(ActionId::ReplayStop);
+    EXPECT_TRUE(imagesMatch(look(), stored));
+}
+
 TEST_F(ReplayTest, AfterReopeningATurnedPictureIsErasedAgainWhereItWasErased)
 {
     page().editor().addImage(QPixmap(":/UI/Icon/appIcon.png"), {{200, 200}, QSizeF(90, 70)});
