@@ -49,9 +49,10 @@ public:
     /// Looks the stored object ids up on `page`.
     void read(RecordReader& in, PageScene& page);
 
-protected:
     /// For a command that stands in for `other` in a stored log.
     void takeTimeOf(const Command& other) { m_time = other.m_time; }
+
+protected:
     virtual void writeBody(RecordWriter&) const {}
     virtual void readBody(RecordReader&, PageScene&) {}
 
