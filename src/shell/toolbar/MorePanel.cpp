@@ -12,46 +12,49 @@
 
 namespace {
 constexpr CommandButton kInserts[] = {
-    {"toolButton_text", "文字", "47.png", ActionId::InsertText},
-    {"toolButton_image", "图片", "46.png", ActionId::InsertPicture},
-    {"toolButton_tuchuan", "图窗", "36.png", ActionId::InsertImageWindow},
-    {"toolButton_flash", "flash", "37.png", ActionId::InsertFlash},
-    {"toolButton_video", "视频", "38.png", ActionId::InsertVideo},
-    {"toolButton_tabel", "表格", "39.png", ActionId::InsertTable},
-    {"toolButton_sound", "声音", "40.png", ActionId::InsertAudio},
-    {"toolButton_weblinker", "网络链接", "41.png", ActionId::InsertWebLink},
-    {"toolButton_3d", "3D模型", "42.png", ActionId::InsertModel},
+    {"toolButton_text", "文字", "47.png", ActionId::InsertText, "Text"},
+    {"toolButton_image", "图片", "46.png", ActionId::InsertPicture, "Picture"},
+    {"toolButton_tuchuan", "图窗", "36.png", ActionId::InsertImageWindow, "Picture Window"},
+    {"toolButton_flash", "flash", "37.png", ActionId::InsertFlash, "Flash"},
+    {"toolButton_video", "视频", "38.png", ActionId::InsertVideo, "Video"},
+    {"toolButton_tabel", "表格", "39.png", ActionId::InsertTable, "Table"},
+    {"toolButton_sound", "声音", "40.png", ActionId::InsertAudio, "Sound"},
+    {"toolButton_weblinker", "网络链接", "41.png", ActionId::InsertWebLink, "Web Page"},
+    {"toolButton_3d", "3D模型", "42.png", ActionId::InsertModel, "3-D Model"},
 };
 constexpr CommandButton kImports[] = {
-    {"toolButton_word", "Word", "43.png", ActionId::ImportWord},
-    {"toolButton_excel", "Excel", "44.png", ActionId::ImportExcel},
-    {"toolButton_ppt", "PPT", "45.png", ActionId::ImportPpt},
+    {"toolButton_word", "Word", "43.png", ActionId::ImportWord, "Word"},
+    {"toolButton_excel", "Excel", "44.png", ActionId::ImportExcel, "Excel"},
+    {"toolButton_ppt", "PPT", "45.png", ActionId::ImportPpt, "PowerPoint"},
 };
 
 constexpr CommandButton kViewing[] = {
-    {"toolButton_zoomin", "放大", "64.png", ActionId::ZoomIn},
-    {"toolButton_zoomout", "缩小", "65.png", ActionId::ZoomOut},
-    {"toolButton_freemove", "漫游", "66.png", ActionId::FreeMove},
-    {"toolButton_undo1", "撤销", "undo.png", ActionId::Undo},
-    {"toolButton_redo", "重做", "redu.png", ActionId::Redo},
-    {"toolButton_playback", "回放", "67.png", ActionId::ReplayPlay},
-    {"toolButton_screenlock", "黑屏", "60.png", ActionId::ScreenHold},
-    {"toolButton_record", "录制", "57.png", ActionId::RecordScreen},
+    {"toolButton_zoomin", "放大", "64.png", ActionId::ZoomIn, "Zoom In"},
+    {"toolButton_zoomout", "缩小", "65.png", ActionId::ZoomOut, "Zoom Out"},
+    {"toolButton_freemove", "漫游", "66.png", ActionId::FreeMove, "Pan"},
+    {"toolButton_undo1", "撤销", "undo.png", ActionId::Undo, "Undo"},
+    {"toolButton_redo", "重做", "redu.png", ActionId::Redo, "Redo"},
+    {"toolButton_playback", "回放", "67.png", ActionId::ReplayPlay, "Play"},
+    {"toolButton_screenlock", "黑屏", "60.png", ActionId::ScreenHold, "Lock Screen"},
+    {"toolButton_record", "录制", "57.png", ActionId::RecordScreen, "Record Screen"},
 };
 // What follows the teaching tools of each shelf in its row.
 constexpr CommandButton kAfterCovers[] = {
-    {"toolButton_magnifyingglass", "放大镜", "53.png", ActionId::Magnifier},
-    {"toolButton_screencapture", "屏幕拍照", "55.png", ActionId::CaptureScreen},
-    {"toolButton_pagecapture", "页面拍照", "55.png", ActionId::CapturePage},
-    {"toolButton_camera", "摄像头", "56.png", ActionId::Camera},
-    {"toolButton_doublescreen", "双屏", "61.png", ActionId::SplitScreen},
-    {"toolButton_mathinput", "数学输入", "58.png", ActionId::MathInput},
+    {"toolButton_magnifyingglass", "放大镜", "53.png", ActionId::Magnifier, "Magnifier"},
+    {"toolButton_screencapture", "屏幕拍照", "55.png", ActionId::CaptureScreen,
+     "Capture the Screen"},
+    {"toolButton_pagecapture", "页面拍照", "55.png", ActionId::CapturePage, "Capture the Page"},
+    {"toolButton_camera", "摄像头", "56.png", ActionId::Camera, "Document Camera"},
+    {"toolButton_doublescreen", "双屏", "61.png", ActionId::SplitScreen, "Split Screen"},
+    {"toolButton_mathinput", "数学输入", "58.png", ActionId::MathInput, "Math Input"},
 };
 constexpr CommandButton kAfterInstruments[] = {
-    {"toolButton_pptpage", "PPT讲课", "59.png", ActionId::PptLecture},
-    {"toolButton_videoeditor", "视频编辑", "video_editor.png", ActionId::VideoEditor},
-    {"toolButton_phone", "手机连接", "phone_qr.png", ActionId::PhoneQrCode},
-    {"toolButton_classroom", "加入课堂", "join_classroom.png", ActionId::JoinClassroom},
+    {"toolButton_pptpage", "PPT讲课", "59.png", ActionId::PptLecture, "Present Slides"},
+    {"toolButton_videoeditor", "视频编辑", "video_editor.png", ActionId::VideoEditor,
+     "Video Editor"},
+    {"toolButton_phone", "手机连接", "phone_qr.png", ActionId::PhoneQrCode, "Connect a Phone"},
+    {"toolButton_classroom", "加入课堂", "join_classroom.png", ActionId::JoinClassroom,
+     "Join a Classroom"},
 };
 
 /// The teaching tools of the shelf, then `rest`.
@@ -60,7 +63,7 @@ std::vector<CommandButton> shelfRow(ToolShelf shelf, ButtonRow rest)
     std::vector<CommandButton> row;
     for (const ToolKind& kind : toolKinds()) {
         if (kind.shelf == shelf)
-            row.push_back({kind.name, kind.caption, kind.icon, kind.id});
+            row.push_back({kind.name, kind.caption, kind.icon, kind.id, kind.text});
     }
     row.insert(row.end(), rest.begin(), rest.end());
     return row;
@@ -72,6 +75,11 @@ constexpr QRgb kPageColors[kBackgroundCount] = {
     qRgb(14, 99, 78),    qRgb(22, 84, 69),    qRgb(0, 156, 174), qRgb(0, 155, 128),
 };
 } // namespace
+
+std::vector<ButtonRow> MorePanel::commandRows()
+{
+    return {kInserts, kImports, kViewing, kAfterCovers, kAfterInstruments};
+}
 
 MorePanel::MorePanel(MainToolbar& toolbar)
     : ToolPanel(toolbar, Kind::Sheet, "label_more", {761, 641})

@@ -3,6 +3,7 @@
 #include "shell/toolbar/ToolPanel.h"
 
 #include <functional>
+#include <vector>
 
 /// Things to insert, the teaching tools, and the colours and pictures for the page's background.
 class MorePanel : public ToolPanel
@@ -11,6 +12,9 @@ class MorePanel : public ToolPanel
 
 public:
     explicit MorePanel(MainToolbar& toolbar);
+
+    /// The panel's own commands, without the teaching tools of toolKinds().
+    static std::vector<ButtonRow> commandRows();
 
 signals:
     void changePageColor(const QColor& color);

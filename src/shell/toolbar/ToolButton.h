@@ -13,6 +13,9 @@ struct CommandButton
     const char* caption;
     const char* icon;
     ActionId id = ActionId::None;
+    /// The command's name in English, which its UI text falls back to where a language file has
+    /// none.
+    const char* text = nullptr;
 };
 
 /// One row of buttons of a panel, left to right: a whole table, or one made up at run time. It
