@@ -118,7 +118,7 @@ void PasteReader::pasteFile(const QString& path, const QPointF& pos, double text
         ObjectInserter(m_page).addOpenglObject(path, {pos, ObjectInserter::kModelSize});
     } else {
         m_page.editor().addLinkerObject(fileNameOf(path), path, pos);
-        emit m_page.openLinker(LinkerType::File, path);
+        m_page.openLink(LinkerType::File, path);
     }
 }
 
