@@ -8,6 +8,7 @@
 #include "platform/FileDialogs.h"
 #include "shell/toolbar/MainToolbar.h"
 
+#include <QBoxLayout>
 #include <QGridLayout>
 
 namespace {
@@ -106,35 +107,45 @@ MorePanel::MorePanel(MainToolbar& toolbar)
 
 void MorePanel::addBackgrounds()
 {
-    constexpr int kColorRow = 0;
-    constexpr int kPictureRow = 1;
-    QGridLayout* grid = addGrid(" 背景");
-    grid->setVerticalSpacing(16);
-    for (int column = 0; column < kBackgroundCount; ++column) {
-        const QString number = QString::number(column + 1);
-        const QColor color(kPageColors[column]);
-        addBackground(grid, kColorRow, column,
-                      ToolButton::swatch("toolButton_page_color" + number, color),
+    addHeader(" 背景");
+    auto* rows = new QVBoxLayout;
+    rows->setSpacing(16);
+    box()->addLayout(rows);
+    const auto addRow = [rows] {
+        auto* row = new QHBoxLayout;
+        row->setSpacing(6);
+        rows->addLayout(row);
+        return row;
+    };
+
+    QBoxLayout* colors = addRow();
+    for (int i = 0; i < kBackgroundCount; ++i) {
+        const QColor color(kPageColors[i]);
+        const QString number = QString::number(i + 1);
+        addBackground(colors, ToolButton::swatch("toolButton_page_color" + number, color),
                       [this, color] { emit changePageColor(color); });
-        addBackground(grid, kPictureRow, column,
+    }
+    addBackground(colors, ToolButton::moreTile("toolButton_page_color_more"),
+                  [this] { choosePageColor(); });
+
+    QBoxLayout* pictures = addRow();
+    for (int i = 0; i < kBackgroundCount; ++i) {
+        const QString number = QString::number(i + 1);
+        addBackground(pictures,
                       ToolButton::tile("toolButton_page_img" + number, 'B' + number + ".png"),
                       [this, path = ToolButton::picturePath("bb" + number + ".png")] {
                           emit changePageImage(path);
                       });
     }
-    addBackground(grid, kColorRow, kBackgroundCount,
-                  ToolButton::moreTile("toolButton_page_color_more"),
-                  [this] { choosePageColor(); });
-    addBackground(grid, kPictureRow, kBackgroundCount,
-                  ToolButton::moreTile("toolButton_page_img_more"),
+    addBackground(pictures, ToolButton::moreTile("toolButton_page_img_more"),
                   [this] { choosePagePicture(); });
 }
 
-void MorePanel::addBackground(QGridLayout* grid, int row, int column, ToolButton* button,
+void MorePanel::addBackground(QBoxLayout* row, ToolButton* button,
                               const std::function<void()>& onClick)
 {
-    grid->addWidget(button, row, column, Qt::AlignHCenter);
-    grid->setColumnStretch(column, 1);
+    // Each cell of the row is as wide as the others, as a column of the sections above.
+    row->addWidget(button, 1, Qt::AlignHCenter);
     connect(button, &QToolButton::clicked, &m_toolbar, &MainToolbar::hidePopups);
     connect(button, &QToolButton::clicked, this, onClick);
 }

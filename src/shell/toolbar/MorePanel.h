@@ -22,8 +22,7 @@ signals:
 
 private:
     void addBackgrounds();
-    void addBackground(QGridLayout* grid, int row, int column, ToolButton* button,
-                       const std::function<void()>& onClick);
+    void addBackground(QBoxLayout* row, ToolButton* button, const std::function<void()>& onClick);
     void choosePageColor();
     void choosePagePicture();
 };
