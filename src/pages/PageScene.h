@@ -148,6 +148,9 @@ protected:
     void drawForeground(QPainter* painter, const QRectF& exposed) override;
 
 private:
+    /// Ends the stroke or drag under way, unless the page is going.
+    void finishInput();
+
     int m_pageId;
     int m_stamp;
     DrawingSettings m_settings;
