@@ -98,8 +98,11 @@ MorePanel::MorePanel(MainToolbar& toolbar)
                                  {kViewing, shelfRow(ToolShelf::Covers, kAfterCovers),
                                   shelfRow(ToolShelf::Instruments, kAfterInstruments)},
                                  sendEach);
-    // An empty last column lines the tools up with the rows above and below.
-    tools->addWidget(new QWidget, 0, kBackgroundCount);
+    // An empty last column lines the tools up with the rows above and below. What fills it lets a
+    // ninth tool there take the clicks.
+    auto* filler = new QWidget;
+    filler->setAttribute(Qt::WA_TransparentForMouseEvents);
+    tools->addWidget(filler, 0, kBackgroundCount);
     tools->setColumnStretch(kBackgroundCount, 1);
 
     addBackgrounds();
