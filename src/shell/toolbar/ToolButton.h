@@ -13,8 +13,7 @@ struct CommandButton
     const char* caption;
     const char* icon;
     ActionId id = ActionId::None;
-    /// The command's name in English, which its UI text falls back to where a language file has
-    /// none.
+    /// The command's name in English, the text of its id that the language files may translate.
     const char* text = nullptr;
 };
 
