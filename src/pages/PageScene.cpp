@@ -29,7 +29,7 @@ PageScene::PageScene(QObject* parent)
       m_recorder(std::make_unique<Recorder>(*this)),
       m_history(std::make_unique<PageHistory>(*this)),
       m_gesture(std::make_unique<Gesture>(*this, *m_history)),
-      m_editor(std::make_unique<PageEditor>(*this, *m_history)),
+      m_editor(std::make_unique<PageEditor>(*this, *m_history, [this] { finishInput(); })),
       m_input(std::make_unique<PageInput>(*this, *m_editor, *m_history)),
       m_animateManager(std::make_unique<AnimateManager>(*this, *m_history))
 {
@@ -38,12 +38,12 @@ PageScene::PageScene(QObject* parent)
     setBspTreeDepth(10);
     qRegisterMetaType<PageChanges>();
 
-    const auto finishInput = [this] {
-        if (m_input)
-            m_input->finish();
-    };
-    connect(m_history.get(), &PageHistory::aboutToStep, this, finishInput);
-    connect(m_recorder.get(), &Recorder::aboutToRewind, this, finishInput);
+    connect(m_history.get(), &PageHistory::aboutToStep, this, &PageScene::finishInput);
+    connect(m_recorder.get(), &Recorder::aboutToRewind, this, &PageScene::finishInput);
+    connect(m_tools.get(), &PageTools::lineDrawn, this,
+            [this](const QPointF& from, const QPointF& to) { m_editor->addLine(from, to); });
+    connect(m_tools.get(), &PageTools::figureDrawn, this,
+            [this](const QPainterPath& path) { m_editor->addFigure(path); });
     connect(m_input.get(), &PageInput::menuWanted, this, &PageScene::popMenu);
     connect(m_input.get(), &PageInput::fingersMoved, this, &PageScene::fingersMoved);
     connect(m_input.get(), &PageInput::selectionMade, this, &PageScene::resetActionEnable);
@@ -56,6 +56,12 @@ PageScene::PageScene(QObject* parent)
     });
     connect(m_background.get(), &PageBackground::contentChanged, this,
             [this] { markChanged(PageChange::Kept | PageChange::Drawn); });
+}
+
+void PageScene::finishInput()
+{
+    if (m_input)
+        m_input->finish();
 }
 
 PageScene::~PageScene()
@@ -247,7 +253,7 @@ void PageScene::dropEvent(QGraphicsSceneDragDropEvent* event)
     // Never a move, or a file manager would delete the file that it has handed over.
     event->setDropAction(Qt::CopyAction);
     event->accept();
-    PasteReader(*this).pasteMimeData(*event->mimeData(), event->scenePos());
+    PasteReader(*this, *m_editor, *m_input).pasteMimeData(*event->mimeData(), event->scenePos());
 }
 
 void PageScene::mousePressEvent(QGraphicsSceneMouseEvent* event)

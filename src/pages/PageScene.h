@@ -108,6 +108,8 @@ public:
     /// The one road by which every edit tells the lesson, the views, the thumbnails and the
     /// classroom that the page has changed.
     void markChanged(PageChanges what);
+    /// Asks whoever shows the page to open what a link names, as a click on a link does.
+    void openLink(LinkerType type, const QString& link) { emit openLinker(type, link); }
 
 signals:
     void pageChanged(PageScene* page, PageChanges what);
@@ -146,6 +148,9 @@ protected:
     void drawForeground(QPainter* painter, const QRectF& exposed) override;
 
 private:
+    /// Ends the stroke or drag under way, unless the page is going.
+    void finishInput();
+
     int m_pageId;
     int m_stamp;
     DrawingSettings m_settings;
