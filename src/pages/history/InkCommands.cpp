@@ -4,27 +4,70 @@
 #include "foundation/records/RecordReader.h"
 #include "foundation/records/RecordWriter.h"
 
-void AddPointCommand::apply(bool add)
+AddPointCommand::AddPointCommand(CurveObject* stroke, const QPointF& point, bool inverted)
+    : SingleCommand(stroke), m_steps{{point, time()}}, m_inverted(inverted)
+{
+}
+
+void AddPointCommand::apply(bool add, int step)
 {
     if (add)
-        m_object->addPoint(m_point);
+        m_object->addPoint(m_steps.at(size_t(step)).point);
     else
         m_object->rebuild();
 }
 
-CommandPtr AddPointCommand::inverse() const
+void AddPointCommand::redo()
 {
-    return std::make_shared<AddPointCommand>(m_object, m_point, !m_inverted);
+    for (int step = 0; step < stepCount(); ++step)
+        apply(!m_inverted, step);
 }
 
-void AddPointCommand::writeBody(RecordWriter& out) const
+void AddPointCommand::undo()
 {
-    out << m_point << m_inverted << m_object->objectId();
+    for (int step = stepCount() - 1; step >= 0; --step)
+        apply(m_inverted, step);
+}
+
+CommandPtr AddPointCommand::inverse() const
+{
+    auto inverse = std::make_shared<AddPointCommand>();
+    inverse->m_object = m_object;
+    inverse->m_inverted = !m_inverted;
+    const int now = inverse->time();
+    for (auto step = m_steps.rbegin(); step != m_steps.rend(); ++step)
+        inverse->m_steps.push_back({step->point, now});
+    return inverse;
+}
+
+bool AddPointCommand::extend(const Command& next)
+{
+    const auto* more = dynamic_cast<const AddPointCommand*>(&next);
+    if (!more || more->m_object != m_object || more->m_inverted != m_inverted)
+        return false;
+    // A run grows a point at a time, and a stroke has a few dozen: a slack of a quarter at most.
+    if (m_steps.size() + more->m_steps.size() > m_steps.capacity())
+        m_steps.reserve(m_steps.size() + more->m_steps.size() + m_steps.size() / 4 + 4);
+    m_steps.insert(m_steps.end(), more->m_steps.begin(), more->m_steps.end());
+    return true;
+}
+
+void AddPointCommand::writeStep(RecordWriter& out, int step) const
+{
+    out << stepTime(step) << name();
+    writeStepBody(out, step);
+}
+
+void AddPointCommand::writeStepBody(RecordWriter& out, int step) const
+{
+    out << m_steps.at(size_t(step)).point << m_inverted << m_object->objectId();
 }
 
 void AddPointCommand::readBody(RecordReader& in, PageScene& page)
 {
-    in >> m_point >> m_inverted;
+    QPointF point;
+    in >> point >> m_inverted;
+    m_steps = {{point, time()}};
     m_object = qobject_cast<CurveObject*>(readObjectId(in, page));
 }
 
