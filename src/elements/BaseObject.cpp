@@ -1,5 +1,7 @@
 #include "elements/BaseObject.h"
 
+#include "elements/ObjectRelay.h"
+
 #include "foundation/Desktop.h"
 #include "foundation/Ids.h"
 #include "foundation/records/FileVersion.h"
@@ -187,12 +189,22 @@ void BaseObject::setLinker(const QString& linker, FileOrigin origin)
     update();
 }
 
+void BaseObject::setRelay(ObjectRelay* relay)
+{
+    m_relay = relay;
+}
+
+ObjectRelay* BaseObject::relay() const
+{
+    return m_relay.data();
+}
+
 void BaseObject::changeContent(const std::function<void()>& change)
 {
-    emit aboutToChange(this);
+    report(&ObjectRelay::aboutToChange, this);
     change();
     update();
-    emit contentChanged(this);
+    report(&ObjectRelay::contentChanged, this);
 }
 
 void BaseObject::eraseAt(const QRectF&) {}
@@ -302,33 +314,34 @@ void BaseObject::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     if (!m_frame.release(*event))
         return;
     setSelected(true);
-    emit selectedChange();
+    report(&ObjectRelay::selectedChange);
 }
 
 void BaseObject::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && !linker().isEmpty()
         && m_linkerTrigger == LinkerTrigger::DoubleClick)
-        emit openLinker(m_linkerType, linker());
+        report(&ObjectRelay::openLinker, m_linkerType, linker());
 }
 
 bool BaseObject::dragHandle(const HandlePress& press, const QPointF& from, const QPointF& to)
 {
     switch (press.code) {
     case HandleCode::Rotate:
-        emit rotateEx(this, QLineF(to, m_rect.center()).angleTo({from, m_rect.center()}), false);
+        report(&ObjectRelay::rotateEx, this,
+               QLineF(to, m_rect.center()).angleTo({from, m_rect.center()}), false);
         return true;
     case HandleCode::Scale: {
         const double before = QLineF(m_rect.topLeft(), from).length();
         const double after = QLineF(m_rect.topLeft(), to).length();
         if (before == 0 || after == 0)
             return false;
-        emit scaleEx(this, after / before, after / before, false);
+        report(&ObjectRelay::scaleEx, this, after / before, after / before, false);
         return true;
     }
     case HandleCode::Body: {
         const QPointF shift = transform().map(to) - transform().map(from);
-        emit moveEx(this, shift.x(), shift.y(), false);
+        report(&ObjectRelay::moveEx, this, shift.x(), shift.y(), false);
         return true;
     }
     default:
@@ -340,22 +353,22 @@ void BaseObject::releaseHandle(const HandlePress& press, const QGraphicsSceneMou
 {
     switch (press.code) {
     case HandleCode::Rotate:
-        emit rotateEx(this, 0, true);
+        report(&ObjectRelay::rotateEx, this, 0, true);
         break;
     case HandleCode::Scale:
-        emit scaleEx(this, 1, 1, true);
+        report(&ObjectRelay::scaleEx, this, 1, 1, true);
         break;
     case HandleCode::Body:
-        emit moveEx(this, 0, 0, true);
+        report(&ObjectRelay::moveEx, this, 0, 0, true);
         break;
     case HandleCode::Menu:
-        emit popMenu(this, event.screenPos());
+        report(&ObjectRelay::popMenu, this, event.screenPos());
         break;
     case HandleCode::LockIcon:
         changeContent([this] { setLocked(false); });
         break;
     case HandleCode::LinkIcon:
-        emit openLinker(m_linkerType, linker());
+        report(&ObjectRelay::openLinker, m_linkerType, linker());
         break;
     default:
         break;
@@ -366,15 +379,15 @@ void BaseObject::touchGesture(const QList<QTouchEvent::TouchPoint>& points)
 {
     const auto step = m_frame.follow(points);
     if (step.shift)
-        emit moveEx(this, step.shift->x(), step.shift->y(), false);
+        report(&ObjectRelay::moveEx, this, step.shift->x(), step.shift->y(), false);
     const QPointF centre = mapFromScene(step.centre);
     if (step.ratio)
-        emit scaleAt(this, centre, *step.ratio, *step.ratio, false);
+        report(&ObjectRelay::scaleAt, this, centre, *step.ratio, *step.ratio, false);
     if (step.angle)
-        emit rotateAt(this, centre, *step.angle, false);
+        report(&ObjectRelay::rotateAt, this, centre, *step.angle, false);
     if (step.ended) {
-        emit scaleAt(this, {}, 1, 1, true);
-        emit rotateAt(this, {}, 0, true);
+        report(&ObjectRelay::scaleAt, this, QPointF(), 1, 1, true);
+        report(&ObjectRelay::rotateAt, this, QPointF(), 0, true);
     }
 }
 
