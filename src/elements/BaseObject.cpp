@@ -7,6 +7,7 @@
 #include "foundation/records/FileVersion.h"
 #include "foundation/records/RecordReader.h"
 #include "foundation/records/RecordWriter.h"
+#include "foundation/records/StoredPath.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
@@ -71,7 +72,7 @@ void BaseObject::setRect(const QRectF& rect)
         return;
     prepareGeometryChange();
     m_rect = rect;
-    m_handlePath = buildHandlePath(kDrawnHandleSize);
+    setHandlePath(kDrawnHandleSize);
     update();
 }
 
@@ -86,7 +87,7 @@ void BaseObject::setPlacement(const Placement& placement)
         return;
     prepareGeometryChange();
     m_handleScale = placement.handleScale;
-    m_handlePath = buildHandlePath(m_handleScale == 1 ? kDrawnHandleSize : kTouchedHandleSize);
+    setHandlePath(m_handleScale == 1 ? kDrawnHandleSize : kTouchedHandleSize);
 }
 
 void BaseObject::moveBy(double dx, double dy)
@@ -112,7 +113,7 @@ void BaseObject::scaleAtPoint(const QPointF& centre, double sx, double sy)
         return;
     prepareGeometryChange();
     m_handleScale *= sx;
-    m_handlePath = buildHandlePath(kTouchedHandleSize);
+    setHandlePath(kTouchedHandleSize);
 }
 
 void BaseObject::rotateBy(double angle)
@@ -213,11 +214,12 @@ void BaseObject::restoreAt(const QRectF&) {}
 
 BaseObject::Restorer BaseObject::snapshot()
 {
-    return [this, geometry = std::tuple(m_rect, m_outlinePath, m_handlePath, m_handleScale),
+    return [this,
+            geometry = std::tuple(m_rect, m_outlinePath, m_handlePath, m_handleSize, m_handleScale),
             look = std::tuple(m_color, m_penWidth, m_lineStyle, m_transparence, m_locked, m_linker),
             pos = pos(), transform = transform(), visible = isVisible()] {
         prepareGeometryChange();
-        std::tie(m_rect, m_outlinePath, m_handlePath, m_handleScale) = geometry;
+        std::tie(m_rect, m_outlinePath, m_handlePath, m_handleSize, m_handleScale) = geometry;
         std::tie(m_color, m_penWidth, m_lineStyle, m_transparence, m_locked, m_linker) = look;
         setPos(pos);
         setTransform(transform);
@@ -229,8 +231,8 @@ BaseObject::Restorer BaseObject::snapshot()
 void BaseObject::save(RecordWriter& out) const
 {
     out << m_stamp << m_rect << m_color << m_type << m_id << m_penWidth << m_lineStyle
-        << m_transparence << m_locked << m_handleScale << transform() << m_outlinePath
-        << m_handlePath << m_linkerType << m_linkerTrigger << linker() << pos();
+        << m_transparence << m_locked << m_handleScale << transform() << outline() << handlePath()
+        << m_linkerType << m_linkerTrigger << linker() << pos();
     m_linker.write(out);
 }
 
@@ -245,6 +247,7 @@ void BaseObject::load(RecordReader& in)
     in >> m_stamp >> m_rect >> m_color >> type >> m_id >> m_penWidth >> m_lineStyle
         >> m_transparence >> m_locked >> handleScale >> transform >> m_outlinePath >> m_handlePath
         >> m_linkerType >> m_linkerTrigger >> linker >> pos;
+    m_handleSize = 0;
     m_linker = EmbeddedFile(linker, FileOrigin::Record);
     m_linker.read(in);
 
@@ -257,6 +260,7 @@ void BaseObject::load(RecordReader& in)
     m_handleScale = handleScale;
     setPos(pos);
     setTransform(transform);
+    settleHandlePath();
 }
 
 QRectF BaseObject::rotateHandleRect(int size) const
@@ -287,6 +291,34 @@ QRectF BaseObject::lockIconRect(int size) const
 QPainterPath BaseObject::buildHandlePath(int handleSize) const
 {
     return m_frame.path(handleSize);
+}
+
+void BaseObject::setHandlePath(int handleSize)
+{
+    m_handleSize = m_handlesOnDemand ? handleSize : 0;
+    m_handlePath = m_handlesOnDemand ? QPainterPath() : buildHandlePath(handleSize);
+}
+
+QPainterPath BaseObject::handlePath() const
+{
+    return m_handleSize != 0 ? buildHandlePath(m_handleSize) : m_handlePath;
+}
+
+void BaseObject::settleHandlePath()
+{
+    if (!m_handlesOnDemand || m_handlePath.isEmpty())
+        return;
+    // Compared as stored: QPainterPath's own comparison lets small differences pass.
+    const QByteArray stored = StoredPath(m_handlePath).bytes();
+    const bool usual = m_handleScale == 1;
+    for (int size : {usual ? kDrawnHandleSize : kTouchedHandleSize,
+                     usual ? kTouchedHandleSize : kDrawnHandleSize}) {
+        if (StoredPath(buildHandlePath(size)).bytes() == stored) {
+            m_handleSize = size;
+            m_handlePath = QPainterPath();
+            return;
+        }
+    }
 }
 
 bool BaseObject::isOnLinkIcon(const QPointF& point) const
@@ -408,7 +440,7 @@ QRectF BaseObject::boundingRect() const
 
 QPainterPath BaseObject::shape() const
 {
-    return m_handlePath;
+    return handlePath();
 }
 
 QVariant BaseObject::itemChange(GraphicsItemChange change, const QVariant& value)

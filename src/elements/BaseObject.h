@@ -166,8 +166,16 @@ protected:
 
     int handleSide(int size) const { return m_frame.side(size); }
     virtual QPainterPath buildHandlePath(int handleSize) const;
+    /// The rectangle with its handles, which is the shape of a selected object.
+    QPainterPath handlePath() const;
+    /// For a class whose handles follow from its rectangle and handle scale alone, as a stroke's:
+    /// its handle path is then made when it is asked for, and not kept.
+    void makeHandlesOnDemand() { m_handlesOnDemand = true; }
+    /// The outline as the record stores it. A class that makes it again from its own fields
+    /// overrides this.
+    virtual QPainterPath outline() const { return m_outlinePath; }
     /// Where two fingers take hold of the object.
-    virtual QPainterPath touchArea() const { return m_handlePath; }
+    virtual QPainterPath touchArea() const { return handlePath(); }
     bool isOnLinkIcon(const QPointF& point) const;
     /// Draws the menu or lock icon, and the link icon.
     void paintIcons(QPainter& painter) const;
@@ -187,7 +195,6 @@ protected:
 
     QRectF m_rect;
     QPainterPath m_outlinePath; ///< the outline of the content, kept by the subclass
-    QPainterPath m_handlePath;  ///< the rectangle with its handles
     QColor m_color = Qt::black;
     double m_penWidth = 2;
 
@@ -195,6 +202,9 @@ private:
     friend class HandleFrame; // asks for the hooks above
 
     bool applyTransform(const QTransform& transform);
+    void setHandlePath(int handleSize);
+    /// Makes a handle path read from a record on demand, if that makes the same path.
+    void settleHandlePath();
 
     int m_stamp;
     ObjectType m_type;
@@ -208,6 +218,9 @@ private:
     LinkerTrigger m_linkerTrigger = LinkerTrigger::IconClick;
     HandleFrame m_frame{*this};
     QPointer<ObjectRelay> m_relay;
+    QPainterPath m_handlePath; ///< unless it is made on demand
+    int m_handleSize = 0;      ///< what the path is made with on demand; 0 when it is kept
+    bool m_handlesOnDemand = false;
 };
 
 using ObjectList = QList<BaseObject*>;

@@ -188,7 +188,7 @@ QPainterPath LineObject::shape() const
     if (!isSelected())
         return hitBand(m_outlinePath);
     // The icons may lie off the line: a connector's lock is in the middle of its rectangle.
-    QPainterPath handles = m_handlePath;
+    QPainterPath handles = handlePath();
     handles.setFillRule(Qt::WindingFill);
     if (isLocked())
         handles.addRect(lockIconRect(kDrawnHandleSize));
