@@ -259,7 +259,9 @@ void BaseObject::load(RecordReader& in)
     m_type = type;
     m_handleScale = handleScale;
     setPos(pos);
-    setTransform(transform);
+    // Setting even the identity would have each item keep a transform of its own.
+    if (!transform.isIdentity() || !this->transform().isIdentity())
+        setTransform(transform);
     settleHandlePath();
 }
 

@@ -74,7 +74,7 @@ TEST_F(PencilStrokeTest, RestoringAnErasureLeavesAnEarlierOneErased)
 TEST_F(PencilStrokeTest, StrokeDrawnAgainPointByPointIsTheSameAndCanVanishWhole)
 {
     const QImage before = rendered(scene);
-    const QList<QPointF> points = stroke->points();
+    const QVector<QPointF> points = stroke->points();
     stroke->rebuild();
     EXPECT_FALSE(hasInkAt(200, 100));
     for (const QPointF& point : points)

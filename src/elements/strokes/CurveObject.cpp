@@ -81,6 +81,7 @@ void CurveObject::finish()
     if (m_finished)
         return;
     m_finished = true;
+    m_points.squeeze();
     m_paintedCount = std::max(m_points.size() - 1, 0);
     computeRect();
     showWhole();

@@ -18,7 +18,7 @@ class CurveObject : public BaseObject
 public:
     explicit CurveObject(ObjectType type = ObjectType::Curve, QGraphicsItem* parent = nullptr);
 
-    QList<QPointF> points() const { return m_points; }
+    const QVector<QPointF>& points() const { return m_points; }
     QPointF lastPoint() const { return m_points.isEmpty() ? QPointF() : m_points.last(); }
     int lastPointTime() const { return m_lastPointTime; }
     bool isFinished() const { return m_finished; }
@@ -90,7 +90,7 @@ protected:
     QRectF contentBounds() const override;
     QPainterPath outline() const override;
 
-    QList<QPointF> m_points;
+    QVector<QPointF> m_points; ///< not a QList, which would hold each point on the heap
 
 private:
     QRectF inkBox(int first, int last) const;
