@@ -18,20 +18,28 @@ public:
     CommandPtr inverse() const override;
 
     int stepCount() const override { return int(m_steps.size()); }
-    int stepTime(int step) const override { return m_steps.at(size_t(step)).time; }
+    int stepTime(int step) const override { return time() + m_steps.at(size_t(step)).sinceFirst; }
     void redoStep(int step) override { apply(!m_inverted, step); }
     void writeStep(RecordWriter& out, int step) const override;
     bool extend(const Command& next) override;
 
 private:
+#pragma pack(push, 2)
+    /// Packed, as a long lesson holds hundreds of thousands.
     struct Step
     {
-        QPointF point;
-        int time;
+        double x;
+        double y;
+        quint16 sinceFirst; ///< milliseconds after the run's first step
+        QPointF point() const { return {x, y}; }
     };
+#pragma pack(pop)
 
     void apply(bool add, int step);
-    void writeBody(RecordWriter& out) const override { writeStepBody(out, 0); }
+    void writeBody(RecordWriter& out) const override
+    {
+        writeStepBody(out, 0);
+    }
     void writeStepBody(RecordWriter& out, int step) const;
     void readBody(RecordReader& in, PageScene& page) override;
 
