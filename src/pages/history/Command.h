@@ -76,9 +76,10 @@ public:
         return false;
     }
 
-protected:
     /// For a command that stands in for `other` in a stored log.
     void takeTimeOf(const Command& other) { m_time = other.m_time; }
+
+protected:
     virtual void writeBody(RecordWriter&) const {}
     virtual void readBody(RecordReader&, PageScene&) {}
 

@@ -81,16 +81,9 @@ void AddPointCommand::readBody(RecordReader& in, PageScene& page)
 }
 
 namespace {
-EraserCommand::Stand standOf(const BaseObject& object)
-{
-    const BaseObject::Placement placement = object.placement();
-    return {placement.transform * QTransform::fromTranslate(placement.pos.x(), placement.pos.y()),
-            placement.handleScale};
-}
-
 EraserCommand::Reached reachedThrough(BaseObject* object, const QRectF& square)
 {
-    EraserCommand::Reached reached{object, standOf(*object), {}};
+    EraserCommand::Reached reached{object, {}};
     if (const auto* group = qobject_cast<const CombineObject*>(object)) {
         QRectF partsSquare;
         for (BaseObject* part : group->partsReachedBy(square, &partsSquare))
@@ -99,52 +92,30 @@ EraserCommand::Reached reachedThrough(BaseObject* object, const QRectF& square)
     return reached;
 }
 
-/// The square that lies on an object standing at `now` as `square` lay on it at `then`.
-QRectF movedWith(const QRectF& square, const EraserCommand::Stand& then,
-                 const EraserCommand::Stand& now)
-{
-    const QPointF centre = now.toParent.map(then.toParent.inverted().map(square.center()));
-    const QSizeF size = square.size() / then.handleScale * now.handleScale;
-    return {centre - QPointF(size.width(), size.height()) / 2, size};
-}
-
-/// The objects of a stored log's eraser steps that share one square.
+/// The objects of a stored log's eraser steps that stand in for one step.
 struct Share
 {
-    QRectF square;
     ObjectList strokes;
     ObjectList pictures;
     ObjectList groups;
 };
 
-/// Hands what a lost group did with the square to its parts. A replay of the record finds those
-/// parts where the group left them when it was last taken apart, and keeps them there while the
-/// group lasts; `then` is where the group stood in that replay when the square came.
-void passOn(const EraserCommand::Reached& group, const QRectF& square,
-            const EraserCommand::Stand& then, const KeptObjects& kept, std::vector<Share>& shares)
+/// Hands what a lost group did with the square to its kept parts, and down through the lost groups
+/// among them.
+void passOn(const EraserCommand::Reached& group, const KeptObjects& kept, Share& share)
 {
-    const EraserCommand::Stand now = standOf(*group.object);
-    const QRectF moved = movedWith(square, then, now);
     for (const EraserCommand::Reached& part : group.parts) {
         const ObjectType type = part.object->objectType();
         if (!kept.contains(part.object)) {
             if (type == ObjectType::Combine)
-                passOn(
-                    part, moved,
-                    {part.stood.toParent * now.toParent, part.stood.handleScale * now.handleScale},
-                    kept, shares);
-            continue;
+                passOn(part, kept, share);
+        } else if (isCurveType(type)) {
+            share.strokes.append(part.object);
+        } else if (type == ObjectType::Image) {
+            share.pictures.append(part.object);
+        } else if (type == ObjectType::Combine) {
+            share.groups.append(part.object);
         }
-        auto share = std::find_if(shares.begin(), shares.end(),
-                                  [&moved](const Share& other) { return other.square == moved; });
-        if (share == shares.end())
-            share = shares.insert(shares.end(), {moved, {}, {}, {}});
-        if (isCurveType(type))
-            share->strokes.append(part.object);
-        else if (type == ObjectType::Image)
-            share->pictures.append(part.object);
-        else if (type == ObjectType::Combine)
-            share->groups.append(part.object);
     }
 }
 } // namespace
@@ -169,27 +140,25 @@ std::optional<std::vector<CommandPtr>> EraserCommand::storedAs(const KeptObjects
         if (kept.contains(object) || object->objectType() != ObjectType::Combine)
             own.append(object);
     }
-    std::vector<Share> shares;
+    Share share;
     for (const Reached& group : m_groups) {
         if (lost(group))
-            passOn(group, m_square, group.stood, kept, shares);
+            passOn(group, kept, share);
     }
 
     std::vector<CommandPtr> stored;
     const auto store = [this, &stored](CommandPtr command) {
-        static_cast<EraserCommand&>(*command).takeTimeOf(*this);
+        command->takeTimeOf(*this);
         stored.push_back(std::move(command));
     };
     if (!own.isEmpty())
         store(alike(own, m_square));
-    for (const Share& share : shares) {
-        if (!share.strokes.isEmpty())
-            store(std::make_shared<PointEraserCommand>(share.strokes, share.square, m_inverted));
-        if (!share.pictures.isEmpty())
-            store(std::make_shared<ImageEraserCommand>(share.pictures, share.square, m_inverted));
-        if (!share.groups.isEmpty())
-            store(alike(share.groups, share.square));
-    }
+    if (!share.strokes.isEmpty())
+        store(std::make_shared<PointEraserCommand>(share.strokes, m_square, m_inverted));
+    if (!share.pictures.isEmpty())
+        store(std::make_shared<ImageEraserCommand>(share.pictures, m_square, m_inverted));
+    if (!share.groups.isEmpty())
+        store(alike(share.groups, m_square));
     return stored;
 }
 

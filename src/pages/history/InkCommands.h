@@ -50,7 +50,8 @@ private:
 /// One step of an eraser that takes a square out of objects; inverted, it puts the square back.
 ///
 /// A group passes the square on to the parts that it reaches. A record that no longer keeps the
-/// group stores the step as steps on those parts, placed where a replay of that record has them.
+/// group stores the step as steps of the same square on those parts, which a replay of that record
+/// finds where the group showed them, since the group's moves are stored as theirs too.
 class EraserCommand : public ListCommand
 {
 public:
@@ -61,18 +62,10 @@ public:
     void undo() override { apply(m_inverted); }
     std::optional<std::vector<CommandPtr>> storedAs(const KeptObjects& kept) const override;
 
-    /// Where an object stands in the coordinates of its group or page.
-    struct Stand
-    {
-        QTransform toParent;
-        double handleScale;
-    };
-
-    /// An object that the square reached, where it stood, and the parts that it reached there.
+    /// An object that the square reached, and the parts that it reached in it.
     struct Reached
     {
         BaseObject* object;
-        Stand stood;
         std::vector<Reached> parts;
     };
 

@@ -4,6 +4,7 @@
 #include "foundation/records/RecordWriter.h"
 #include "pages/PageScene.h"
 #include "pages/history/CommandFactory.h"
+#include "pages/history/GroupSteps.h"
 
 namespace {
 constexpr int kTickMs = 5;
@@ -30,8 +31,7 @@ void Recorder::append(std::vector<CommandPtr>& log, CommandPtr command)
 
 void Recorder::write(RecordWriter& out) const
 {
-    const ObjectList objects = m_page.objects();
-    const KeptObjects kept(objects.begin(), objects.end());
+    const KeptObjects kept = withTheirParts(m_page.objects());
     std::vector<const Command*> stored;
     std::vector<CommandPtr> standIns;
     for (const CommandPtr& command : m_commands) {
