@@ -1,5 +1,6 @@
 #include "pages/PageScene.h"
 
+#include "elements/ObjectRelay.h"
 #include "elements/players/OpenglObject.h"
 #include "foundation/Desktop.h"
 #include "foundation/Ids.h"
@@ -31,8 +32,10 @@ PageScene::PageScene(QObject* parent)
       m_gesture(std::make_unique<Gesture>(*this, *m_history)),
       m_editor(std::make_unique<PageEditor>(*this, *m_history, [this] { finishInput(); })),
       m_input(std::make_unique<PageInput>(*this, *m_editor, *m_history)),
-      m_animateManager(std::make_unique<AnimateManager>(*this, *m_history))
+      m_animateManager(std::make_unique<AnimateManager>(*this, *m_history)),
+      m_relay(std::make_unique<ObjectRelay>())
 {
+    connectRelay(*this, *m_relay);
     // Qt would settle on the depth that suits the first few strokes. This one makes the index's
     // cells about as large as a letter.
     setBspTreeDepth(10);
@@ -133,6 +136,7 @@ void PageScene::adopt(BaseObject* object)
     object->setFlag(QGraphicsItem::ItemIsMovable);
     object->setFlag(QGraphicsItem::ItemIsSelectable);
     object->setZValue(reservePlace());
+    object->setRelay(m_relay.get());
     connectObject(*this, object);
 }
 

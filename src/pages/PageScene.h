@@ -18,6 +18,7 @@ class PageEditor;
 class PageHistory;
 class PageInput;
 class PageTools;
+class ObjectRelay;
 class QTextDocument;
 class Recorder;
 class TableObject;
@@ -166,4 +167,5 @@ private:
     std::unique_ptr<PageEditor> m_editor;
     std::unique_ptr<PageInput> m_input;
     std::unique_ptr<AnimateManager> m_animateManager;
+    std::unique_ptr<ObjectRelay> m_relay;
 };

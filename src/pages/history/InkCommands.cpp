@@ -4,27 +4,79 @@
 #include "foundation/records/RecordReader.h"
 #include "foundation/records/RecordWriter.h"
 
-void AddPointCommand::apply(bool add)
+#include <limits>
+
+AddPointCommand::AddPointCommand(CurveObject* stroke, const QPointF& point, bool inverted)
+    : SingleCommand(stroke), m_steps{{point.x(), point.y(), 0}}, m_inverted(inverted)
+{
+}
+
+void AddPointCommand::apply(bool add, int step)
 {
     if (add)
-        m_object->addPoint(m_point);
+        m_object->addPoint(m_steps.at(size_t(step)).point());
     else
         m_object->rebuild();
 }
 
-CommandPtr AddPointCommand::inverse() const
+void AddPointCommand::redo()
 {
-    return std::make_shared<AddPointCommand>(m_object, m_point, !m_inverted);
+    for (int step = 0; step < stepCount(); ++step)
+        apply(!m_inverted, step);
 }
 
-void AddPointCommand::writeBody(RecordWriter& out) const
+void AddPointCommand::undo()
 {
-    out << m_point << m_inverted << m_object->objectId();
+    for (int step = stepCount() - 1; step >= 0; --step)
+        apply(m_inverted, step);
+}
+
+CommandPtr AddPointCommand::inverse() const
+{
+    auto inverse = std::make_shared<AddPointCommand>();
+    inverse->m_object = m_object;
+    inverse->m_inverted = !m_inverted;
+    for (auto step = m_steps.rbegin(); step != m_steps.rend(); ++step)
+        inverse->m_steps.push_back({step->x, step->y, 0});
+    return inverse;
+}
+
+bool AddPointCommand::extend(const Command& next)
+{
+    const auto* more = dynamic_cast<const AddPointCommand*>(&next);
+    if (!more || more->m_object != m_object || more->m_inverted != m_inverted)
+        return false;
+    // A run that would last longer than its steps can count starts anew.
+    const int since = more->time() - time();
+    const auto latest =
+        std::max_element(more->m_steps.begin(), more->m_steps.end(),
+                         [](const Step& a, const Step& b) { return a.sinceFirst < b.sinceFirst; });
+    if (since < 0 || since + latest->sinceFirst > std::numeric_limits<quint16>::max())
+        return false;
+    // A run grows a point at a time, and a stroke has a few dozen: a slack of a quarter at most.
+    if (m_steps.size() + more->m_steps.size() > m_steps.capacity())
+        m_steps.reserve(m_steps.size() + more->m_steps.size() + m_steps.size() / 4 + 4);
+    for (const Step& step : more->m_steps)
+        m_steps.push_back({step.x, step.y, quint16(step.sinceFirst + since)});
+    return true;
+}
+
+void AddPointCommand::writeStep(RecordWriter& out, int step) const
+{
+    out << stepTime(step) << name();
+    writeStepBody(out, step);
+}
+
+void AddPointCommand::writeStepBody(RecordWriter& out, int step) const
+{
+    out << m_steps.at(size_t(step)).point() << m_inverted << m_object->objectId();
 }
 
 void AddPointCommand::readBody(RecordReader& in, PageScene& page)
 {
-    in >> m_point >> m_inverted;
+    QPointF point;
+    in >> point >> m_inverted;
+    m_steps = {{point.x(), point.y(), 0}};
     m_object = qobject_cast<CurveObject*>(readObjectId(in, page));
 }
 

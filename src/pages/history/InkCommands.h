@@ -3,28 +3,47 @@
 #include "elements/strokes/CurveObject.h"
 #include "pages/history/Command.h"
 
-/// Adds a point to a stroke. Undoing it empties the whole stroke: a replay undoes all of a
-/// stroke's points, and then draws them one by one.
+/// Adds points to a stroke, one a step. The log keeps a stroke's run of points as one such command,
+/// packed, and stores each point as a command of its own. Undoing a step empties the whole stroke:
+/// a replay undoes all of a stroke's points, and then draws them one by one.
 class AddPointCommand : public SingleCommand<CurveObject>
 {
 public:
     AddPointCommand() = default;
-    AddPointCommand(CurveObject* stroke, const QPointF& point, bool inverted = false)
-        : SingleCommand(stroke), m_point(point), m_inverted(inverted)
-    {
-    }
+    AddPointCommand(CurveObject* stroke, const QPointF& point, bool inverted = false);
 
     QString name() const override { return QStringLiteral("AddPointCommand"); }
-    void redo() override { apply(!m_inverted); }
-    void undo() override { apply(m_inverted); }
+    void redo() override;
+    void undo() override;
     CommandPtr inverse() const override;
 
+    int stepCount() const override { return int(m_steps.size()); }
+    int stepTime(int step) const override { return time() + m_steps.at(size_t(step)).sinceFirst; }
+    void redoStep(int step) override { apply(!m_inverted, step); }
+    void writeStep(RecordWriter& out, int step) const override;
+    bool extend(const Command& next) override;
+
 private:
-    void apply(bool add);
-    void writeBody(RecordWriter& out) const override;
+#pragma pack(push, 2)
+    /// Packed, as a long lesson holds hundreds of thousands.
+    struct Step
+    {
+        double x;
+        double y;
+        quint16 sinceFirst; ///< milliseconds after the run's first step
+        QPointF point() const { return {x, y}; }
+    };
+#pragma pack(pop)
+
+    void apply(bool add, int step);
+    void writeBody(RecordWriter& out) const override
+    {
+        writeStepBody(out, 0);
+    }
+    void writeStepBody(RecordWriter& out, int step) const;
     void readBody(RecordReader& in, PageScene& page) override;
 
-    QPointF m_point;
+    std::vector<Step> m_steps;
     bool m_inverted = false;
 };
 

@@ -140,6 +140,34 @@ TEST_F(ReplayTest, EveryStoredCommandIsReadAndWrittenFieldByField)
     EXPECT_EQ(rendered(page()), before);
 }
 
+TEST_F(ReplayTest, PointsOfAStrokeArePackedAndKeepTheirTimesAsStored)
+{
+    const int stroke = addStroke({100, 100}, {500, 300})->objectId();
+    // Times as a run can count them after its first, one past that, and one that goes back.
+    const int times[] = {10, 20, 10 + 65535, 10 + 65535 + 65536, 5};
+    QByteArray known;
+    QDataStream out(&known, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_3);
+    out << int(std::size(times));
+    for (int time : times) {
+        out << QString("AddPointCommand") << time << QString("AddPointCommand")
+            << QPointF(time, 0.1 * time) << false << stroke;
+    }
+
+    Recorder stored(page());
+    RecordReader in(known);
+    stored.read(in);
+    ASSERT_TRUE(in.ok() && in.remaining() == 0);
+    std::vector<int> runs;
+    for (const CommandPtr& command : stored.commands())
+        runs.push_back(command->stepCount());
+    EXPECT_EQ(runs, std::vector<int>({3, 1, 1}));
+    QByteArray written;
+    RecordWriter writer(&written);
+    stored.write(writer);
+    EXPECT_EQ(written.toHex(), known.toHex());
+}
+
 TEST_F(ReplayTest, UndoneAndRedoneGesturesAreLoggedSoThatTheLogLeadsToThePage)
 {
     command(ActionId::Triangle);
