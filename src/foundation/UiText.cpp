@@ -28,6 +28,7 @@ struct Languages
     QStringList files;
     QString choicePath;
     QHash<int, QString> texts;
+    QHash<int, QString> commandNames; ///< whatever the language in force
 };
 
 Languages& languages()
@@ -88,12 +89,21 @@ QString fileOfLanguage(const QString& name)
 
 QString uiText(int textId, const QString& defaultText)
 {
-    return languages().texts.value(textId, defaultText);
+    const Languages& state = languages();
+    if (const auto text = state.texts.constFind(textId); text != state.texts.cend())
+        return *text;
+    return state.commandNames.value(textId, defaultText);
 }
 
 QString uiText(ActionId id, const QString& defaultText)
 {
     return uiText(static_cast<int>(id), defaultText);
+}
+
+void nameCommand(ActionId id, const QString& englishName)
+{
+    if (!englishName.isEmpty())
+        languages().commandNames.insert(static_cast<int>(id), englishName);
 }
 
 void loadLanguages(const QString& dir)

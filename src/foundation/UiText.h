@@ -8,6 +8,9 @@
 QString uiText(int textId, const QString& defaultText);
 /// A command's caption.
 QString uiText(ActionId id, const QString& defaultText);
+/// Gives a command the English name that its row holds, the text of its id wherever no language
+/// file names it: a new command needs no language file to have a name.
+void nameCommand(ActionId id, const QString& englishName);
 
 /// Finds the language files ("*.dll", INI text in UTF-8) in `dir`, and puts in force the one whose
 /// title "Language.ini" names.

@@ -10,8 +10,10 @@
 #include "shell/toolbar/MorePanel.h"
 
 #include <QDirIterator>
+#include <QFile>
 #include <QMap>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -198,4 +200,22 @@ TEST(NamedResourcesTest, EveryTextIsInEnglishAndBothLanguagesTranslateTheSameTex
         EXPECT_FALSE(uiText(id, row == named.end() ? QString() : row->second).isEmpty())
             << id << " has no English text";
     }
+}
+
+TEST(NamedResourcesTest, ACommandThatNoLanguageNamesIsCalledByItsRow)
+{
+    const QTemporaryDir folder;
+    QFile bare(folder.filePath("English.dll"));
+    ASSERT_TRUE(bare.open(QIODevice::WriteOnly));
+    bare.write("[Title]\nDescription=English\n\n[Text]\n");
+    bare.close();
+    loadLanguages(folder.path());
+    const auto restore = qScopeGuard([] { loadLanguages(appDir() + "/Language"); });
+
+    QWidget board;
+    const MainToolbar toolbar(&board);
+    const std::map<int, QString> named = namesInRows();
+    ASSERT_FALSE(named.empty());
+    for (const auto& [id, name] : named)
+        EXPECT_EQ(uiText(id, "caption"), name) << id;
 }

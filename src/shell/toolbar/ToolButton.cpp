@@ -1,5 +1,7 @@
 #include "shell/toolbar/ToolButton.h"
 
+#include "foundation/UiText.h"
+
 #include <QCoreApplication>
 #include <QPainter>
 #include <QStyle>
@@ -32,6 +34,9 @@ ToolButton::ToolButton(const QString& name)
 ToolButton::ToolButton(const CommandButton& entry, Qt::ToolButtonStyle style)
     : ToolButton(entry.name)
 {
+    // Every row of the tool bar becomes a button before the windows take their texts.
+    if (entry.text)
+        nameCommand(entry.id, QString::fromUtf8(entry.text));
     setToolButtonStyle(style);
     setText(caption(entry.caption));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
