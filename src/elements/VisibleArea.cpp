@@ -46,9 +46,24 @@ QRectF squareOn(const BaseObject& object, const QRectF& square)
     return {onGrid(centre.x() - side / 2), onGrid(centre.y() - side / 2), side, side};
 }
 
-void VisibleArea::setPath(const QPainterPath& path)
+bool VisibleArea::isWhole(const QRectF& rect) const
+{
+    if (rect != m_wholeFor || m_wholeFor.isNull()) {
+        m_wholeFor = rect;
+        m_isWhole = isUncut(m_path, rect);
+    }
+    return m_isWhole;
+}
+
+void VisibleArea::changePath(const QPainterPath& path)
 {
     m_path = path;
+    m_wholeFor = QRectF();
+}
+
+void VisibleArea::setPath(const QPainterPath& path)
+{
+    changePath(path);
     m_erasures.clear();
 }
 
@@ -56,28 +71,29 @@ void VisibleArea::erase(const BaseObject& object, const QRectF& square)
 {
     m_erasures.append({square, m_path});
     const QPainterPath visible = m_path.isEmpty() ? pathOf(object.rect()) : m_path;
-    m_path = visible.subtracted(pathOf(squareOn(object, square)));
+    changePath(visible.subtracted(pathOf(squareOn(object, square))));
     // An empty path means "no clipping", so a far speck keeps a fully erased object invisible.
     if (m_path.isEmpty())
-        m_path = pathOf({object.rect().topLeft() - QPointF(1000, 1000), QSizeF(1, 1)});
+        changePath(pathOf({object.rect().topLeft() - QPointF(1000, 1000), QSizeF(1, 1)}));
 }
 
 void VisibleArea::restore(const BaseObject& object, const QRectF& square)
 {
     if (!m_erasures.isEmpty() && m_erasures.last().square == square)
-        m_path = m_erasures.takeLast().before;
+        changePath(m_erasures.takeLast().before);
     else if (!m_path.isEmpty())
-        m_path = m_path.united(pathOf(squareOn(object, square)));
+        changePath(m_path.united(pathOf(squareOn(object, square))));
 }
 
 void VisibleArea::resize(const QRectF& from, const QRectF& to)
 {
-    if (isUncut(m_path, from)) {
+    if (isWhole(from)) {
         const QPolygonF corners(to);
         for (int i = 0; i < corners.size(); ++i)
             m_path.setElementPositionAt(i, corners[i].x(), corners[i].y());
+        m_wholeFor = QRectF();
     } else if (!from.contains(to) && m_path.intersects(from)) {
-        m_path = m_path.united(pathOf(to).subtracted(pathOf(from)));
+        changePath(m_path.united(pathOf(to).subtracted(pathOf(from))));
     }
 }
 
@@ -87,7 +103,7 @@ void VisibleArea::draw(QPainter& painter, const QRectF& rect, const QImage& imag
     // rounding may add, it would blur, and cost many times as much to draw.
     const bool atOwnSize = rect.size().toSize() == image.size();
     const QRect target = atOwnSize ? QRect(rect.topLeft().toPoint(), image.size()) : rect.toRect();
-    const bool clipped = !m_path.isEmpty() && !isUncut(m_path, rect);
+    const bool clipped = !m_path.isEmpty() && !isWhole(rect);
     const bool scaled = !atOwnSize || painter.transform().type() > QTransform::TxTranslate;
     if (!clipped && !scaled) {
         painter.drawImage(target.topLeft(), image);
@@ -104,7 +120,7 @@ void VisibleArea::draw(QPainter& painter, const QRectF& rect, const QImage& imag
 void VisibleArea::drawAt(QPainter& painter, const QRectF& rect, const QPointF& origin,
                          const QImage& image) const
 {
-    if (m_path.isEmpty() || isUncut(m_path, rect)) {
+    if (m_path.isEmpty() || isWhole(rect)) {
         painter.drawImage(origin, image);
         return;
     }

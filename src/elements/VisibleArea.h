@@ -33,6 +33,11 @@ public:
                 const QImage& image) const;
 
 private:
+    /// Whether the path is the whole of `rect`, as for an object never erased. Asked at every
+    /// paint, so the answer is kept until the path or the rectangle changes.
+    bool isWhole(const QRectF& rect) const;
+    void changePath(const QPainterPath& path);
+
     struct Erasure
     {
         QRectF square;
@@ -41,6 +46,8 @@ private:
 
     QPainterPath m_path;
     QVector<Erasure> m_erasures;
+    mutable QRectF m_wholeFor; ///< the rectangle that m_isWhole was found for
+    mutable bool m_isWhole = false;
 };
 
 /// An eraser's square, given in the scene, in the object's item coordinates.
