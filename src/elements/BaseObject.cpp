@@ -6,6 +6,7 @@
 #include "foundation/records/RecordReader.h"
 #include "foundation/records/RecordWriter.h"
 
+#include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 
@@ -193,6 +194,12 @@ void BaseObject::changeContent(const std::function<void()>& change)
     change();
     update();
     emit contentChanged(this);
+}
+
+void BaseObject::updateInPlace()
+{
+    if (scene() && isVisible())
+        scene()->update(sceneBoundingRect());
 }
 
 void BaseObject::eraseAt(const QRectF&) {}

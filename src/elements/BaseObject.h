@@ -162,6 +162,10 @@ protected:
     /// Whether the object could still be saved and opened again with that rectangle.
     bool isAllowedRect(const QRectF& rect) const;
 
+    /// update() for a change of the pixels alone. The scene repaints the same area, but unlike
+    /// update() it doesn't then visit each of the page's objects to see whether it changed.
+    void updateInPlace();
+
     /// Makes a change that no command logs, between aboutToChange() and contentChanged().
     void changeContent(const std::function<void()>& change);
 

@@ -32,13 +32,13 @@ void ImageObject::setRect(const QRectF& rect)
 void ImageObject::eraseAt(const QRectF& square)
 {
     m_visibleArea.erase(*this, square);
-    update();
+    updateInPlace();
 }
 
 void ImageObject::restoreAt(const QRectF& square)
 {
     m_visibleArea.restore(*this, square);
-    update();
+    updateInPlace();
 }
 
 BaseObject::Restorer ImageObject::snapshot()

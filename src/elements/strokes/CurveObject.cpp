@@ -200,13 +200,13 @@ void CurveObject::setTransparence(double transparence)
 void CurveObject::eraseAt(const QRectF& square)
 {
     m_visibleArea.erase(*this, square);
-    update();
+    updateInPlace();
 }
 
 void CurveObject::restoreAt(const QRectF& square)
 {
     m_visibleArea.restore(*this, square);
-    update();
+    updateInPlace();
 }
 
 BaseObject::Restorer CurveObject::snapshot()
