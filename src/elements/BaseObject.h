@@ -6,12 +6,14 @@
 #include "elements/Linker.h"
 #include "elements/ObjectType.h"
 #include "foundation/records/EmbeddedFile.h"
+#include "foundation/records/StoredPicture.h"
 
 #include <QColor>
 #include <QGraphicsObject>
 #include <QPainterPath>
 
 #include <functional>
+#include <vector>
 
 class RecordReader;
 class RecordWriter;
@@ -102,6 +104,11 @@ public:
     virtual void stopPlayback() {}
     /// Frees the decoded pictures of an object that is out of sight.
     virtual void releaseDecoded() const {}
+    /// Adds the pictures that painting the object on a screen of that many pixels to a point
+    /// decodes, so that a page can have them decoded before it is shown.
+    virtual void addPicturesToShow(std::vector<StoredPicture>& /*pictures*/, double /*ratio*/) const
+    {
+    }
 
     /// Covers all that a logged command can change; a replay ends by calling it. A class whose
     /// own fields follow from setRect(), erasing and the like adds them.

@@ -218,6 +218,14 @@ void PageScene::releaseDecoded() const
         object->releaseDecoded();
 }
 
+void PageScene::decodeAhead(double ratio) const
+{
+    std::vector<StoredPicture> pictures;
+    for (const BaseObject* object : objects())
+        object->addPicturesToShow(pictures, ratio);
+    StoredPicture::decodeTogether(pictures);
+}
+
 void PageScene::markChanged(PageChanges what)
 {
     emit pageChanged(this, what);

@@ -203,6 +203,8 @@ void GraphicsView::cacheBackgroundIfDear()
 void GraphicsView::pageSwitch(PageScene*, PageScene* newPage)
 {
     m_toolSettings->applyPageSettings(newPage);
+    if (newPage)
+        newPage->decodeAhead(devicePixelRatioF());
     setScene(newPage);
     cacheBackgroundIfDear();
     resetCachedContent();

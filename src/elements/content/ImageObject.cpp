@@ -41,6 +41,11 @@ void ImageObject::restoreAt(const QRectF& square)
     updateInPlace();
 }
 
+void ImageObject::addPicturesToShow(std::vector<StoredPicture>& pictures, double) const
+{
+    pictures.push_back(m_picture);
+}
+
 BaseObject::Restorer ImageObject::snapshot()
 {
     return [this, restoreBase = BoxObject::snapshot(), visibleArea = m_visibleArea] {

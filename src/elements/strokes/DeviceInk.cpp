@@ -8,8 +8,7 @@
 #include <cmath>
 
 namespace {
-// Finer than a pixel of the page, and no print needs more.
-constexpr double kLeast = 1.01;
+// No print needs more.
 constexpr double kMost = 8;
 } // namespace
 
@@ -20,7 +19,7 @@ double DeviceInk::enlargement(const QPainter& painter)
         || std::abs(toDevice.m11() - toDevice.m22()) > 1e-6)
         return 0;
     const double scale = toDevice.m11();
-    return scale >= kLeast && scale <= kMost ? scale : 0;
+    return scale >= kLeastEnlargement && scale <= kMost ? scale : 0;
 }
 
 bool DeviceInk::paint(QPainter& painter, const QRectF& rect, const VisibleArea& visible,
