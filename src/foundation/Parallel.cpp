@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -15,8 +16,12 @@ void forEachOnAllCores(size_t count, size_t leastEach, const std::function<void(
             job(i);
     };
     std::vector<std::thread> helpers;
-    for (size_t i = 1; i < threads; ++i)
-        helpers.emplace_back(work);
+    try {
+        for (size_t i = 1; i < threads; ++i)
+            helpers.emplace_back(work);
+    } catch (const std::system_error&) {
+        // Out of threads: those that started, and this one, do it all.
+    }
     work();
     for (std::thread& helper : helpers)
         helper.join();
