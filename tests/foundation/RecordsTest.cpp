@@ -58,6 +58,8 @@ TEST(RecordTest, HostileFieldsAreRefused)
     const int curveTo = QPainterPath::CurveToElement;
     EXPECT_TRUE(isRefusedAs<double>(bytesOf(double(NAN))));
     EXPECT_TRUE(isRefusedAs<QPointF>(bytesOf(1.0, 1e300)));
+    EXPECT_TRUE(isRefusedAs<QPointF>(bytesOf(double(NAN), 1.0)));
+    EXPECT_TRUE(isRefusedAs<QPointF>(bytesOf(1.0)));
     EXPECT_TRUE(isRefusedAs<QList<QPointF>>(bytesOf(0x7fffffff, 1.0, 1.0)));
     EXPECT_TRUE(isRefusedAs<QList<QPointF>>(bytesOf(-1)));
     EXPECT_TRUE(isRefusedAs<QByteArray>(bytesOf(0x7ffffff0, 0)));
