@@ -104,9 +104,10 @@ public:
     virtual void stopPlayback() {}
     /// Frees the decoded pictures of an object that is out of sight.
     virtual void releaseDecoded() const {}
-    /// Adds the pictures that painting the object on a screen of that many pixels to a point
-    /// decodes, so that a page can have them decoded before it is shown.
-    virtual void addPicturesToShow(std::vector<StoredPicture>& /*pictures*/, double /*ratio*/) const
+    /// Adds the pictures that painting the object through `toDevice`, from the scene to the
+    /// screen's pixels, decodes, so that a page can have them decoded before it is shown.
+    virtual void addPicturesToShow(std::vector<StoredPicture>& /*pictures*/,
+                                   const QTransform& /*toDevice*/) const
     {
     }
 

@@ -218,11 +218,11 @@ void PageScene::releaseDecoded() const
         object->releaseDecoded();
 }
 
-void PageScene::decodeAhead(double ratio) const
+void PageScene::decodeAhead(const QTransform& toDevice) const
 {
     std::vector<StoredPicture> pictures;
     for (const BaseObject* object : objects())
-        object->addPicturesToShow(pictures, ratio);
+        object->addPicturesToShow(pictures, toDevice);
     StoredPicture::decodeTogether(pictures);
 }
 

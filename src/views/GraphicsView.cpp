@@ -204,7 +204,8 @@ void GraphicsView::pageSwitch(PageScene*, PageScene* newPage)
 {
     m_toolSettings->applyPageSettings(newPage);
     if (newPage)
-        newPage->decodeAhead(devicePixelRatioF());
+        newPage->decodeAhead(transform()
+                             * QTransform::fromScale(devicePixelRatioF(), devicePixelRatioF()));
     setScene(newPage);
     cacheBackgroundIfDear();
     resetCachedContent();

@@ -41,7 +41,7 @@ void ImageObject::restoreAt(const QRectF& square)
     updateInPlace();
 }
 
-void ImageObject::addPicturesToShow(std::vector<StoredPicture>& pictures, double) const
+void ImageObject::addPicturesToShow(std::vector<StoredPicture>& pictures, const QTransform&) const
 {
     pictures.push_back(m_picture);
 }

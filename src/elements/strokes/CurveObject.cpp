@@ -346,11 +346,12 @@ void CurveObject::releaseDecoded(const std::vector<const CurveObject*>& strokes)
     }
 }
 
-void CurveObject::addPicturesToShow(std::vector<StoredPicture>& pictures, double ratio) const
+void CurveObject::addPicturesToShow(std::vector<StoredPicture>& pictures,
+                                    const QTransform& toDevice) const
 {
-    // On a finer screen a stroke with its points draws its ink from them instead.
+    // Enlarged, a stroke with its points draws its ink from them instead.
     if (!m_raster.isNull()
-        && (ratio < DeviceInk::kLeastEnlargement || m_points.size() < fewestPoints()))
+        && (DeviceInk::enlargement(toDevice) == 0 || m_points.size() < fewestPoints()))
         pictures.push_back(m_raster);
 }
 

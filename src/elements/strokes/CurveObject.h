@@ -62,7 +62,8 @@ public:
     /// The same for many strokes at once, such as those just read, their hit paths weighed on
     /// every core.
     static void releaseDecoded(const std::vector<const CurveObject*>& strokes);
-    void addPicturesToShow(std::vector<StoredPicture>& pictures, double ratio) const override;
+    void addPicturesToShow(std::vector<StoredPicture>& pictures,
+                           const QTransform& toDevice) const override;
     Restorer snapshot() override;
     void save(RecordWriter& out) const override;
     void load(RecordReader& in) override;

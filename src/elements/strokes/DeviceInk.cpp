@@ -8,18 +8,23 @@
 #include <cmath>
 
 namespace {
-// No print needs more.
+// Finer than a pixel of the page, and no print needs more.
+constexpr double kLeast = 1.01;
 constexpr double kMost = 8;
 } // namespace
 
 double DeviceInk::enlargement(const QPainter& painter)
 {
-    const QTransform& toDevice = painter.deviceTransform();
+    return enlargement(painter.deviceTransform());
+}
+
+double DeviceInk::enlargement(const QTransform& toDevice)
+{
     if (toDevice.type() > QTransform::TxScale || toDevice.m11() <= 0
         || std::abs(toDevice.m11() - toDevice.m22()) > 1e-6)
         return 0;
     const double scale = toDevice.m11();
-    return scale >= kLeastEnlargement && scale <= kMost ? scale : 0;
+    return scale >= kLeast && scale <= kMost ? scale : 0;
 }
 
 bool DeviceInk::paint(QPainter& painter, const QRectF& rect, const VisibleArea& visible,
