@@ -40,7 +40,7 @@ bool fuzzOne(const QByteArray& input)
         PageScene page;
         QMimeData data;
         data.setData(PageClipboard::kMimeType, record);
-        PasteReader(page).pasteMimeData(data, kDropPoint);
+        PasteReader(page, page.editor(), page.input()).pasteMimeData(data, kDropPoint);
         draw(page);
         return !page.objects().isEmpty();
     }

@@ -1,10 +1,13 @@
 #include "elements/BaseObject.h"
 
+#include "elements/ObjectRelay.h"
+
 #include "foundation/Desktop.h"
 #include "foundation/Ids.h"
 #include "foundation/records/FileVersion.h"
 #include "foundation/records/RecordReader.h"
 #include "foundation/records/RecordWriter.h"
+#include "foundation/records/StoredPath.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
@@ -70,7 +73,7 @@ void BaseObject::setRect(const QRectF& rect)
         return;
     prepareGeometryChange();
     m_rect = rect;
-    m_handlePath = buildHandlePath(kDrawnHandleSize);
+    setHandlePath(kDrawnHandleSize);
     update();
 }
 
@@ -85,7 +88,7 @@ void BaseObject::setPlacement(const Placement& placement)
         return;
     prepareGeometryChange();
     m_handleScale = placement.handleScale;
-    m_handlePath = buildHandlePath(m_handleScale == 1 ? kDrawnHandleSize : kTouchedHandleSize);
+    setHandlePath(m_handleScale == 1 ? kDrawnHandleSize : kTouchedHandleSize);
 }
 
 void BaseObject::moveBy(double dx, double dy)
@@ -111,7 +114,7 @@ void BaseObject::scaleAtPoint(const QPointF& centre, double sx, double sy)
         return;
     prepareGeometryChange();
     m_handleScale *= sx;
-    m_handlePath = buildHandlePath(kTouchedHandleSize);
+    setHandlePath(kTouchedHandleSize);
 }
 
 void BaseObject::rotateBy(double angle)
@@ -188,12 +191,22 @@ void BaseObject::setLinker(const QString& linker, FileOrigin origin)
     update();
 }
 
+void BaseObject::setRelay(ObjectRelay* relay)
+{
+    m_relay = relay;
+}
+
+ObjectRelay* BaseObject::relay() const
+{
+    return m_relay.data();
+}
+
 void BaseObject::changeContent(const std::function<void()>& change)
 {
-    emit aboutToChange(this);
+    report(&ObjectRelay::aboutToChange, this);
     change();
     update();
-    emit contentChanged(this);
+    report(&ObjectRelay::contentChanged, this);
 }
 
 void BaseObject::updateInPlace()
@@ -208,11 +221,12 @@ void BaseObject::restoreAt(const QRectF&) {}
 
 BaseObject::Restorer BaseObject::snapshot()
 {
-    return [this, geometry = std::tuple(m_rect, m_outlinePath, m_handlePath, m_handleScale),
+    return [this,
+            geometry = std::tuple(m_rect, m_outlinePath, m_handlePath, m_handleSize, m_handleScale),
             look = std::tuple(m_color, m_penWidth, m_lineStyle, m_transparence, m_locked, m_linker),
             pos = pos(), transform = transform(), visible = isVisible()] {
         prepareGeometryChange();
-        std::tie(m_rect, m_outlinePath, m_handlePath, m_handleScale) = geometry;
+        std::tie(m_rect, m_outlinePath, m_handlePath, m_handleSize, m_handleScale) = geometry;
         std::tie(m_color, m_penWidth, m_lineStyle, m_transparence, m_locked, m_linker) = look;
         setPos(pos);
         setTransform(transform);
@@ -224,8 +238,8 @@ BaseObject::Restorer BaseObject::snapshot()
 void BaseObject::save(RecordWriter& out) const
 {
     out << m_stamp << m_rect << m_color << m_type << m_id << m_penWidth << m_lineStyle
-        << m_transparence << m_locked << m_handleScale << transform() << m_outlinePath
-        << m_handlePath << m_linkerType << m_linkerTrigger << linker() << pos();
+        << m_transparence << m_locked << m_handleScale << transform() << outline() << handlePath()
+        << m_linkerType << m_linkerTrigger << linker() << pos();
     m_linker.write(out);
 }
 
@@ -240,6 +254,7 @@ void BaseObject::load(RecordReader& in)
     in >> m_stamp >> m_rect >> m_color >> type >> m_id >> m_penWidth >> m_lineStyle
         >> m_transparence >> m_locked >> handleScale >> transform >> m_outlinePath >> m_handlePath
         >> m_linkerType >> m_linkerTrigger >> linker >> pos;
+    m_handleSize = 0;
     m_linker = EmbeddedFile(linker, FileOrigin::Record);
     m_linker.read(in);
 
@@ -251,7 +266,10 @@ void BaseObject::load(RecordReader& in)
     m_type = type;
     m_handleScale = handleScale;
     setPos(pos);
-    setTransform(transform);
+    // Setting even the identity would have each item keep a transform of its own.
+    if (!transform.isIdentity() || !this->transform().isIdentity())
+        setTransform(transform);
+    settleHandlePath();
 }
 
 QRectF BaseObject::rotateHandleRect(int size) const
@@ -284,6 +302,34 @@ QPainterPath BaseObject::buildHandlePath(int handleSize) const
     return m_frame.path(handleSize);
 }
 
+void BaseObject::setHandlePath(int handleSize)
+{
+    m_handleSize = m_handlesOnDemand ? handleSize : 0;
+    m_handlePath = m_handlesOnDemand ? QPainterPath() : buildHandlePath(handleSize);
+}
+
+QPainterPath BaseObject::handlePath() const
+{
+    return m_handleSize != 0 ? buildHandlePath(m_handleSize) : m_handlePath;
+}
+
+void BaseObject::settleHandlePath()
+{
+    if (!m_handlesOnDemand || m_handlePath.isEmpty())
+        return;
+    // Compared as stored: QPainterPath's own comparison lets small differences pass.
+    const QByteArray stored = StoredPath(m_handlePath).bytes();
+    const bool usual = m_handleScale == 1;
+    for (int size : {usual ? kDrawnHandleSize : kTouchedHandleSize,
+                     usual ? kTouchedHandleSize : kDrawnHandleSize}) {
+        if (StoredPath(buildHandlePath(size)).bytes() == stored) {
+            m_handleSize = size;
+            m_handlePath = QPainterPath();
+            return;
+        }
+    }
+}
+
 bool BaseObject::isOnLinkIcon(const QPointF& point) const
 {
     return m_frame.isOnLinkIcon(point);
@@ -309,33 +355,34 @@ void BaseObject::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     if (!m_frame.release(*event))
         return;
     setSelected(true);
-    emit selectedChange();
+    report(&ObjectRelay::selectedChange);
 }
 
 void BaseObject::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && !linker().isEmpty()
         && m_linkerTrigger == LinkerTrigger::DoubleClick)
-        emit openLinker(m_linkerType, linker());
+        report(&ObjectRelay::openLinker, m_linkerType, linker());
 }
 
 bool BaseObject::dragHandle(const HandlePress& press, const QPointF& from, const QPointF& to)
 {
     switch (press.code) {
     case HandleCode::Rotate:
-        emit rotateEx(this, QLineF(to, m_rect.center()).angleTo({from, m_rect.center()}), false);
+        report(&ObjectRelay::rotateEx, this,
+               QLineF(to, m_rect.center()).angleTo({from, m_rect.center()}), false);
         return true;
     case HandleCode::Scale: {
         const double before = QLineF(m_rect.topLeft(), from).length();
         const double after = QLineF(m_rect.topLeft(), to).length();
         if (before == 0 || after == 0)
             return false;
-        emit scaleEx(this, after / before, after / before, false);
+        report(&ObjectRelay::scaleEx, this, after / before, after / before, false);
         return true;
     }
     case HandleCode::Body: {
         const QPointF shift = transform().map(to) - transform().map(from);
-        emit moveEx(this, shift.x(), shift.y(), false);
+        report(&ObjectRelay::moveEx, this, shift.x(), shift.y(), false);
         return true;
     }
     default:
@@ -347,22 +394,22 @@ void BaseObject::releaseHandle(const HandlePress& press, const QGraphicsSceneMou
 {
     switch (press.code) {
     case HandleCode::Rotate:
-        emit rotateEx(this, 0, true);
+        report(&ObjectRelay::rotateEx, this, 0, true);
         break;
     case HandleCode::Scale:
-        emit scaleEx(this, 1, 1, true);
+        report(&ObjectRelay::scaleEx, this, 1, 1, true);
         break;
     case HandleCode::Body:
-        emit moveEx(this, 0, 0, true);
+        report(&ObjectRelay::moveEx, this, 0, 0, true);
         break;
     case HandleCode::Menu:
-        emit popMenu(this, event.screenPos());
+        report(&ObjectRelay::popMenu, this, event.screenPos());
         break;
     case HandleCode::LockIcon:
         changeContent([this] { setLocked(false); });
         break;
     case HandleCode::LinkIcon:
-        emit openLinker(m_linkerType, linker());
+        report(&ObjectRelay::openLinker, m_linkerType, linker());
         break;
     default:
         break;
@@ -373,15 +420,15 @@ void BaseObject::touchGesture(const QList<QTouchEvent::TouchPoint>& points)
 {
     const auto step = m_frame.follow(points);
     if (step.shift)
-        emit moveEx(this, step.shift->x(), step.shift->y(), false);
+        report(&ObjectRelay::moveEx, this, step.shift->x(), step.shift->y(), false);
     const QPointF centre = mapFromScene(step.centre);
     if (step.ratio)
-        emit scaleAt(this, centre, *step.ratio, *step.ratio, false);
+        report(&ObjectRelay::scaleAt, this, centre, *step.ratio, *step.ratio, false);
     if (step.angle)
-        emit rotateAt(this, centre, *step.angle, false);
+        report(&ObjectRelay::rotateAt, this, centre, *step.angle, false);
     if (step.ended) {
-        emit scaleAt(this, {}, 1, 1, true);
-        emit rotateAt(this, {}, 0, true);
+        report(&ObjectRelay::scaleAt, this, QPointF(), 1, 1, true);
+        report(&ObjectRelay::rotateAt, this, QPointF(), 0, true);
     }
 }
 
@@ -402,7 +449,7 @@ QRectF BaseObject::boundingRect() const
 
 QPainterPath BaseObject::shape() const
 {
-    return m_handlePath;
+    return handlePath();
 }
 
 QVariant BaseObject::itemChange(GraphicsItemChange change, const QVariant& value)

@@ -11,10 +11,12 @@
 #include <QColor>
 #include <QGraphicsObject>
 #include <QPainterPath>
+#include <QPointer>
 
 #include <functional>
 #include <vector>
 
+class ObjectRelay;
 class RecordReader;
 class RecordWriter;
 
@@ -119,6 +121,11 @@ public:
     virtual void save(RecordWriter& out) const;
     virtual void load(RecordReader& in);
 
+    /// Where the object's requests to its page go: moves, menus, changes made without a command.
+    /// Until it is given one they go nowhere.
+    void setRelay(ObjectRelay* relay);
+    ObjectRelay* relay() const;
+
     /// What lies under a point given in item coordinates.
     virtual HandleCode hitHandle(const QPointF& point) const;
     /// Takes the points of every touch event, and reports what two fingers on the object do.
@@ -134,23 +141,6 @@ public:
     QPainterPath shape() const override;
     /// Draws the frame and handles of a selected object. A subclass calls it last.
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-
-signals:
-    // `undo` is false for each step of a gesture, and true for the neutral step that ends it.
-    void moveEx(BaseObject* obj, double dx, double dy, bool undo);
-    void scaleEx(BaseObject* obj, double sx, double sy, bool undo);
-    void rotateEx(BaseObject* obj, double angle, bool undo);
-    void scaleAt(BaseObject* obj, const QPointF& ptCenter, double sx, double sy, bool undo);
-    void rotateAt(BaseObject* obj, const QPointF& ptCenter, double angle, bool undo);
-
-    void popMenu(BaseObject* obj, const QPoint& pt);
-    void openLinker(LinkerType linkerType, const QString& linker);
-    void selectedChange();
-
-    /// Surround a change that the teacher makes to the object's record without a command, such as
-    /// unlocking it or editing a cell, so that a replay doesn't take it back and it gets saved.
-    void aboutToChange(BaseObject* obj);
-    void contentChanged(BaseObject* obj);
 
 protected:
     static constexpr int kDrawnHandleSize = HandleFrame::kDrawnSize;
@@ -174,13 +164,30 @@ protected:
     /// update() it doesn't then visit each of the page's objects to see whether it changed.
     void updateInPlace();
 
-    /// Makes a change that no command logs, between aboutToChange() and contentChanged().
+    /// Emits a signal of the relay, if there is one.
+    template <typename Signal, typename... Args>
+    void report(Signal signal, Args&&... args) const
+    {
+        if (ObjectRelay* to = relay())
+            (to->*signal)(std::forward<Args>(args)...);
+    }
+
+    /// Makes a change that no command logs, between the relay's aboutToChange() and
+    /// contentChanged().
     void changeContent(const std::function<void()>& change);
 
     int handleSide(int size) const { return m_frame.side(size); }
     virtual QPainterPath buildHandlePath(int handleSize) const;
+    /// The rectangle with its handles, which is the shape of a selected object.
+    QPainterPath handlePath() const;
+    /// For a class whose handles follow from its rectangle and handle scale alone, as a stroke's:
+    /// its handle path is then made when it is asked for, and not kept.
+    void makeHandlesOnDemand() { m_handlesOnDemand = true; }
+    /// The outline as the record stores it. A class that makes it again from its own fields
+    /// overrides this.
+    virtual QPainterPath outline() const { return m_outlinePath; }
     /// Where two fingers take hold of the object.
-    virtual QPainterPath touchArea() const { return m_handlePath; }
+    virtual QPainterPath touchArea() const { return handlePath(); }
     bool isOnLinkIcon(const QPointF& point) const;
     /// Draws the menu or lock icon, and the link icon.
     void paintIcons(QPainter& painter) const;
@@ -200,7 +207,6 @@ protected:
 
     QRectF m_rect;
     QPainterPath m_outlinePath; ///< the outline of the content, kept by the subclass
-    QPainterPath m_handlePath;  ///< the rectangle with its handles
     QColor m_color = Qt::black;
     double m_penWidth = 2;
 
@@ -208,6 +214,9 @@ private:
     friend class HandleFrame; // asks for the hooks above
 
     bool applyTransform(const QTransform& transform);
+    void setHandlePath(int handleSize);
+    /// Makes a handle path read from a record on demand, if that makes the same path.
+    void settleHandlePath();
 
     int m_stamp;
     ObjectType m_type;
@@ -220,6 +229,10 @@ private:
     LinkerType m_linkerType = LinkerType::Web;
     LinkerTrigger m_linkerTrigger = LinkerTrigger::IconClick;
     HandleFrame m_frame{*this};
+    QPointer<ObjectRelay> m_relay;
+    QPainterPath m_handlePath; ///< unless it is made on demand
+    int m_handleSize = 0;      ///< what the path is made with on demand; 0 when it is kept
+    bool m_handlesOnDemand = false;
 };
 
 using ObjectList = QList<BaseObject*>;

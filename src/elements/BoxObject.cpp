@@ -11,7 +11,7 @@ void BoxObject::setRect(const QRectF& rect)
 
 QPainterPath BoxObject::shape() const
 {
-    return isSelected() ? m_handlePath : m_outlinePath;
+    return isSelected() ? handlePath() : m_outlinePath;
 }
 
 QRectF BoxObject::contentBounds() const

@@ -25,6 +25,21 @@ void drawIcon(QPainter& painter, const QRectF& square, const char* resource)
 
 HandleFrame::HandleFrame(BaseObject& object) : m_object(object) {}
 
+HandleFrame::~HandleFrame() = default;
+
+HandleFrame::Hold& HandleFrame::hold()
+{
+    if (!m_hold)
+        m_hold = std::make_unique<Hold>();
+    return *m_hold;
+}
+
+void HandleFrame::letGoIfIdle()
+{
+    if (m_hold && !m_hold->press && m_hold->gesture.isIdle())
+        m_hold.reset();
+}
+
 int HandleFrame::side(int size) const
 {
     return int(size / m_object.handleScale());
@@ -105,22 +120,26 @@ HandleCode HandleFrame::hit(const QPointF& point) const
 void HandleFrame::press(const QGraphicsSceneMouseEvent& event)
 {
     if (event.button() == Qt::LeftButton)
-        m_press = HandlePress{m_object.hitHandle(event.pos()), event.scenePos()};
+        hold().press = HandlePress{m_object.hitHandle(event.pos()), event.scenePos()};
 }
 
 void HandleFrame::move(const QGraphicsSceneMouseEvent& event)
 {
-    if (m_press && event.pos() != event.lastPos()
-        && m_object.dragHandle(*m_press, event.lastPos(), event.pos()))
-        m_press->dragged = true;
+    if (!m_hold || !m_hold->press || event.pos() == event.lastPos())
+        return;
+    const bool dragged = m_object.dragHandle(*m_hold->press, event.lastPos(), event.pos());
+    // What the drag set off may have ended the press.
+    if (dragged && m_hold && m_hold->press)
+        m_hold->press->dragged = true;
 }
 
 bool HandleFrame::release(const QGraphicsSceneMouseEvent& event)
 {
-    if (!m_press || event.button() != Qt::LeftButton)
+    if (!m_hold || !m_hold->press || event.button() != Qt::LeftButton)
         return false;
-    const HandlePress press = *m_press;
-    m_press.reset();
+    const HandlePress press = *m_hold->press;
+    m_hold->press.reset();
+    letGoIfIdle();
     if (m_object.isSelected() || !press.isClick(event.scenePos())
         || !m_object.selectsOnClick(press.code)) {
         m_object.releaseHandle(press, event);
@@ -135,7 +154,10 @@ bool HandleFrame::release(const QGraphicsSceneMouseEvent& event)
 TwoFingerGesture::Step HandleFrame::follow(const QList<QTouchEvent::TouchPoint>& points)
 {
     const bool holdable = m_object.isVisible() && !m_object.isLocked();
-    return m_gesture.follow(points, m_object, holdable ? m_object.touchArea() : QPainterPath());
+    const TwoFingerGesture::Step step =
+        hold().gesture.follow(points, m_object, holdable ? m_object.touchArea() : QPainterPath());
+    letGoIfIdle();
+    return step;
 }
 
 void HandleFrame::paint(QPainter& painter) const

@@ -5,6 +5,7 @@
 
 #include <QRectF>
 
+#include <memory>
 #include <optional>
 
 class BaseObject;
@@ -27,6 +28,7 @@ public:
     static constexpr int kTouchedSize = 24;
 
     explicit HandleFrame(BaseObject& object);
+    ~HandleFrame();
     HandleFrame(const HandleFrame&) = delete;
     HandleFrame& operator=(const HandleFrame&) = delete;
 
@@ -59,7 +61,17 @@ public:
     void paintIcons(QPainter& painter) const;
 
 private:
+    /// What a press or two fingers on the object go on with. A page holds many objects and few
+    /// of them are held, so it is made only then.
+    struct Hold
+    {
+        std::optional<HandlePress> press;
+        TwoFingerGesture gesture;
+    };
+
+    Hold& hold();
+    void letGoIfIdle();
+
     BaseObject& m_object;
-    std::optional<HandlePress> m_press;
-    TwoFingerGesture m_gesture;
+    std::unique_ptr<Hold> m_hold;
 };

@@ -1,5 +1,7 @@
 #include "elements/PanelObject.h"
 
+#include "elements/ObjectRelay.h"
+
 #include <cmath>
 
 namespace {
@@ -27,7 +29,7 @@ bool PanelObject::dragHandle(const HandlePress& press, const QPointF& from, cons
     if (press.code != HandleCode::Scale)
         return BoxObject::dragHandle(press, from, to);
     if (!press.dragged)
-        emit aboutToChange(this);
+        report(&ObjectRelay::aboutToChange, this);
     const QPointF before = from - m_rect.topLeft();
     const QPointF after = to - m_rect.topLeft();
     if (before.x() != 0 && before.y() != 0)
@@ -38,6 +40,6 @@ bool PanelObject::dragHandle(const HandlePress& press, const QPointF& from, cons
 void PanelObject::releaseHandle(const HandlePress& press, const QGraphicsSceneMouseEvent& event)
 {
     if (press.code == HandleCode::Scale && press.dragged)
-        emit contentChanged(this);
+        report(&ObjectRelay::contentChanged, this);
     BoxObject::releaseHandle(press, event);
 }

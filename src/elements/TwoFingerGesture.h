@@ -24,6 +24,8 @@ public:
     /// Only the fingers inside `area`, in the item's coordinates, count.
     Step follow(const QList<QTouchEvent::TouchPoint>& points, const QGraphicsItem& item,
                 const QPainterPath& area);
+    /// No two fingers hold the item.
+    bool isIdle() const { return !m_start; }
 
 private:
     struct Start

@@ -1,6 +1,7 @@
 #include "elements/VisibleArea.h"
 
 #include "elements/BaseObject.h"
+#include "foundation/records/StoredPath.h"
 
 #include <QPainter>
 
@@ -14,6 +15,33 @@ QPainterPath pathOf(const QRectF& rect)
     QPainterPath path;
     path.addRect(rect);
     return path;
+}
+
+template <typename Rects>
+QPainterPath pathOfRects(const Rects& rects, int count)
+{
+    QPainterPath path;
+    for (int i = 0; i < count; ++i)
+        path.addRect(rects[size_t(i)]);
+    return path;
+}
+
+/// The rectangles that make the path exactly, as it is stored; none when it is made otherwise.
+template <typename Rects>
+int rectsOf(const QPainterPath& path, Rects& rects)
+{
+    constexpr int kElementsPerRect = 5;
+    const int count = path.elementCount() / kElementsPerRect;
+    if (path.isEmpty() || path.elementCount() % kElementsPerRect != 0
+        || size_t(count) > rects.size())
+        return 0;
+    for (int i = 0; i < count; ++i) {
+        const QPainterPath::Element first = path.elementAt(i * kElementsPerRect);
+        const QPainterPath::Element opposite = path.elementAt(i * kElementsPerRect + 2);
+        rects[size_t(i)] = QRectF(QPointF(first), QPointF(opposite));
+    }
+    const bool same = StoredPath(pathOfRects(rects, count)).bytes() == StoredPath(path).bytes();
+    return same ? count : 0;
 }
 
 // Most objects were never erased, and clipping to a path costs more than drawing them.
@@ -46,54 +74,70 @@ QRectF squareOn(const BaseObject& object, const QRectF& square)
     return {onGrid(centre.x() - side / 2), onGrid(centre.y() - side / 2), side, side};
 }
 
-bool VisibleArea::isWhole(const QRectF& rect) const
+QPainterPath VisibleArea::path() const
 {
-    if (rect != m_wholeFor || m_wholeFor.isNull()) {
-        m_wholeFor = rect;
-        m_isWhole = isUncut(m_path, rect);
-    }
-    return m_isWhole;
+    return m_rects.count > 0 ? pathOfRects(m_rects.rects, m_rects.count) : m_path;
 }
 
-void VisibleArea::changePath(const QPainterPath& path)
+void VisibleArea::assign(const QPainterPath& path)
 {
-    m_path = path;
-    m_wholeFor = QRectF();
+    m_rects.count = rectsOf(path, m_rects.rects);
+    m_path = m_rects.count > 0 ? QPainterPath() : path;
 }
 
 void VisibleArea::setPath(const QPainterPath& path)
 {
-    changePath(path);
+    assign(path);
     m_erasures.clear();
+}
+
+bool VisibleArea::isUncut(const QRectF& rect) const
+{
+    if (m_rects.count == 0)
+        return ::isUncut(m_path, rect);
+    const QRectF& first = m_rects.rects[0];
+    if (QPolygonF(first) != QPolygonF(rect))
+        return false;
+    for (int i = 1; i < m_rects.count; ++i) {
+        for (const QPointF& corner : QPolygonF(m_rects.rects[size_t(i)])) {
+            if (rect.contains(corner))
+                return false;
+        }
+    }
+    return true;
 }
 
 void VisibleArea::erase(const BaseObject& object, const QRectF& square)
 {
-    m_erasures.append({square, m_path});
-    const QPainterPath visible = m_path.isEmpty() ? pathOf(object.rect()) : m_path;
-    changePath(visible.subtracted(pathOf(squareOn(object, square))));
+    const QPainterPath before = path();
+    m_erasures.append({square, before});
+    const QPainterPath visible = before.isEmpty() ? pathOf(object.rect()) : before;
+    QPainterPath after = visible.subtracted(pathOf(squareOn(object, square)));
     // An empty path means "no clipping", so a far speck keeps a fully erased object invisible.
-    if (m_path.isEmpty())
-        changePath(pathOf({object.rect().topLeft() - QPointF(1000, 1000), QSizeF(1, 1)}));
+    if (after.isEmpty())
+        after = pathOf({object.rect().topLeft() - QPointF(1000, 1000), QSizeF(1, 1)});
+    assign(after);
 }
 
 void VisibleArea::restore(const BaseObject& object, const QRectF& square)
 {
+    const QPainterPath now = path();
     if (!m_erasures.isEmpty() && m_erasures.last().square == square)
-        changePath(m_erasures.takeLast().before);
-    else if (!m_path.isEmpty())
-        changePath(m_path.united(pathOf(squareOn(object, square))));
+        assign(m_erasures.takeLast().before);
+    else if (!now.isEmpty())
+        assign(now.united(pathOf(squareOn(object, square))));
 }
 
 void VisibleArea::resize(const QRectF& from, const QRectF& to)
 {
-    if (isWhole(from)) {
+    QPainterPath area = path();
+    if (::isUncut(area, from)) {
         const QPolygonF corners(to);
         for (int i = 0; i < corners.size(); ++i)
-            m_path.setElementPositionAt(i, corners[i].x(), corners[i].y());
-        m_wholeFor = QRectF();
-    } else if (!from.contains(to) && m_path.intersects(from)) {
-        changePath(m_path.united(pathOf(to).subtracted(pathOf(from))));
+            area.setElementPositionAt(i, corners[i].x(), corners[i].y());
+        assign(area);
+    } else if (!from.contains(to) && area.intersects(from)) {
+        assign(area.united(pathOf(to).subtracted(pathOf(from))));
     }
 }
 
@@ -103,7 +147,7 @@ void VisibleArea::draw(QPainter& painter, const QRectF& rect, const QImage& imag
     // rounding may add, it would blur, and cost many times as much to draw.
     const bool atOwnSize = rect.size().toSize() == image.size();
     const QRect target = atOwnSize ? QRect(rect.topLeft().toPoint(), image.size()) : rect.toRect();
-    const bool clipped = !m_path.isEmpty() && !isWhole(rect);
+    const bool clipped = (m_rects.count > 0 || !m_path.isEmpty()) && !isUncut(rect);
     const bool scaled = !atOwnSize || painter.transform().type() > QTransform::TxTranslate;
     if (!clipped && !scaled) {
         painter.drawImage(target.topLeft(), image);
@@ -111,7 +155,7 @@ void VisibleArea::draw(QPainter& painter, const QRectF& rect, const QImage& imag
     }
     painter.save();
     if (clipped)
-        painter.setClipPath(m_path, Qt::IntersectClip);
+        painter.setClipPath(path(), Qt::IntersectClip);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target, image);
     painter.restore();
@@ -120,12 +164,12 @@ void VisibleArea::draw(QPainter& painter, const QRectF& rect, const QImage& imag
 void VisibleArea::drawAt(QPainter& painter, const QRectF& rect, const QPointF& origin,
                          const QImage& image) const
 {
-    if (m_path.isEmpty() || isWhole(rect)) {
+    if ((m_rects.count == 0 && m_path.isEmpty()) || isUncut(rect)) {
         painter.drawImage(origin, image);
         return;
     }
     painter.save();
-    painter.setClipPath(m_path, Qt::IntersectClip);
+    painter.setClipPath(path(), Qt::IntersectClip);
     painter.drawImage(origin, image);
     painter.restore();
 }

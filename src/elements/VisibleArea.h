@@ -3,6 +3,8 @@
 #include <QPainterPath>
 #include <QVector>
 
+#include <array>
+
 class BaseObject;
 class QImage;
 class QPainter;
@@ -12,7 +14,7 @@ class VisibleArea
 {
 public:
     /// As it is stored. An empty path hides nothing.
-    const QPainterPath& path() const { return m_path; }
+    QPainterPath path() const;
     void setPath(const QPainterPath& path);
 
     /// `square` is the eraser's, in scene coordinates.
@@ -33,21 +35,28 @@ public:
                 const QImage& image) const;
 
 private:
-    /// Whether the path is the whole of `rect`, as for an object never erased. Asked at every
-    /// paint, so the answer is kept until the path or the rectangle changes.
-    bool isWhole(const QRectF& rect) const;
-    void changePath(const QPainterPath& path);
-
     struct Erasure
     {
         QRectF square;
         QPainterPath before;
     };
 
-    QPainterPath m_path;
+    /// A path of whole rectangles, such as an area that no eraser has cut: the object's rectangle
+    /// and the specks beside it. It is kept as the rectangles, a fraction of the path's room.
+    struct Rects
+    {
+        std::array<QRectF, 3> rects;
+        int count = 0;
+    };
+
+    /// Keeps the erasures.
+    void assign(const QPainterPath& path);
+    /// Whether the area is the rectangle whole.
+    bool isUncut(const QRectF& rect) const;
+
+    QPainterPath m_path; ///< empty while m_rects holds the area
+    Rects m_rects;
     QVector<Erasure> m_erasures;
-    mutable QRectF m_wholeFor; ///< the rectangle that m_isWhole was found for
-    mutable bool m_isWhole = false;
 };
 
 /// An eraser's square, given in the scene, in the object's item coordinates.

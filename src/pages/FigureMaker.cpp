@@ -95,7 +95,7 @@ void FigureMaker::figureRecognize(const QList<QPointF>& points)
         for (int i = 0; i < shape->points.size(); ++i)
             figure->setPoint(i, shape->points.at(i));
     }
-    m_page.editor().pushAddObject(std::move(figure));
+    m_editor.pushAddObject(std::move(figure));
 }
 
 void FigureMaker::addCircumcircle(const FigureObject& triangle)
@@ -120,5 +120,5 @@ void FigureMaker::addCircle(const FigureObject& triangle, CircleFinder find)
     path.addEllipse(*square);
     auto circle = createFigure(FigureKind::FreeForm, {}, Look::Figure);
     circle->setPath(path);
-    m_page.editor().pushAddObject(std::move(circle));
+    m_editor.pushAddObject(std::move(circle));
 }

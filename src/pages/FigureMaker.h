@@ -11,6 +11,7 @@
 
 class FigureObject;
 class LineObject;
+class PageEditor;
 class PageScene;
 class TableObject;
 
@@ -21,7 +22,7 @@ public:
     /// Whose colour, width and line style a figure takes.
     enum class Look { Figure, Pen };
 
-    explicit FigureMaker(PageScene& page) : m_page(page) {}
+    FigureMaker(const PageScene& page, PageEditor& editor) : m_page(page), m_editor(editor) {}
 
     // These are not on the page yet.
     std::unique_ptr<FigureObject> createFigure(FigureKind kind, const QRectF& rect,
@@ -41,5 +42,6 @@ private:
     using CircleFinder = std::optional<QRectF> (*)(const QPointF&, const QPointF&, const QPointF&);
     void addCircle(const FigureObject& triangle, CircleFinder find);
 
-    PageScene& m_page;
+    const PageScene& m_page;
+    PageEditor& m_editor;
 };

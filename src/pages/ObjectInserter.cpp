@@ -34,7 +34,10 @@ constexpr QPointF kModelPos(400, 400);
 constexpr int kWebLinkDialogWidth = 480;
 } // namespace
 
-ObjectInserter::ObjectInserter(PageScene& page) : m_page(&page) {}
+ObjectInserter::ObjectInserter(PageScene& page, PageEditor& editor)
+    : m_page(&page), m_editor(editor)
+{
+}
 
 template <typename Player>
 void ObjectInserter::addPlayer(const QString& path, const QRectF& rect)
@@ -43,7 +46,7 @@ void ObjectInserter::addPlayer(const QString& path, const QRectF& rect)
     player->setFile(path);
     player->setRect(rect);
     player->play();
-    m_page->editor().pushAddObject(std::move(player));
+    m_editor.pushAddObject(std::move(player));
 }
 
 void ObjectInserter::addVideoObject(const QString& path, const QRectF& rect)
@@ -61,7 +64,7 @@ void ObjectInserter::addOpenglObject(const QString& path, const QRectF& rect)
     auto model = std::make_unique<OpenglObject>();
     model->loadModel(path);
     model->setRect(rect);
-    m_page->editor().pushAddObject(std::move(model));
+    m_editor.pushAddObject(std::move(model));
     m_page->setToolMode(ToolMode::Select);
 }
 
@@ -70,7 +73,7 @@ void ObjectInserter::addUrlObject(const QString& url, const QRectF& rect)
     auto webPage = std::make_unique<UrlObject>();
     webPage->setUrl(url);
     webPage->setRect(rect);
-    m_page->editor().pushAddObject(std::move(webPage));
+    m_editor.pushAddObject(std::move(webPage));
 }
 
 QString ObjectInserter::askFile(const QString& folder, const QString& filter) const
@@ -84,7 +87,7 @@ void ObjectInserter::insertAudio()
 {
     auto audio = std::make_unique<AudioObject>();
     audio->setRect(centredIn(m_page->sceneRect(), kAudioPlace));
-    m_page->editor().pushAddObject(std::move(audio));
+    m_editor.pushAddObject(std::move(audio));
     m_page->setToolMode(ToolMode::Select);
 }
 
@@ -99,7 +102,7 @@ void ObjectInserter::insertImageWindow()
     window->setRect(
         centredIn(m_page->sceneRect(),
                   picture.size().expandedTo(kMinImageWindow).boundedTo(kMaxImageWindow)));
-    m_page->editor().pushAddObject(std::move(window));
+    m_editor.pushAddObject(std::move(window));
     m_page->setToolMode(ToolMode::Select);
 }
 

@@ -3,14 +3,15 @@
 #include <QPointer>
 #include <QRectF>
 
+class PageEditor;
 class PageScene;
 
 /// Puts players, models and picture windows on a page, each as one undo entry. Made for the call:
-/// `ObjectInserter(page).addUrlObject(url, rect)`.
+/// `ObjectInserter(page, editor).addUrlObject(url, rect)`.
 class ObjectInserter
 {
 public:
-    explicit ObjectInserter(PageScene& page);
+    ObjectInserter(PageScene& page, PageEditor& editor);
 
     // The files are the teacher's own, and go into the lesson. Videos and animations start at once.
     void addVideoObject(const QString& path, const QRectF& rect);
@@ -41,4 +42,5 @@ private:
     QString askFile(const QString& folder, const QString& filter) const;
 
     QPointer<PageScene> m_page; ///< it may go away while a dialog is open
+    PageEditor& m_editor;       ///< the page's, so only while m_page is there
 };

@@ -1,5 +1,7 @@
 #include "pages/ObjectStack.h"
 
+#include "elements/content/CombineObject.h"
+
 ObjectList ObjectStack::objects() const
 {
     ObjectList list;
@@ -22,19 +24,35 @@ BaseObject* ObjectStack::find(int id) const
         if (!lowest || entry.value()->zValue() < lowest->zValue())
             lowest = entry.value();
     }
-    return lowest;
+    return lowest ? lowest : m_partsById.value(id);
 }
 
 void ObjectStack::insert(BaseObject* object)
 {
     m_byPlace.emplace(object->zValue(), object);
     m_byId.insert(object->objectId(), object);
+    indexParts(*object, true);
 }
 
 void ObjectStack::remove(BaseObject* object)
 {
     m_byPlace.erase(object->zValue());
     m_byId.remove(object->objectId(), object);
+    indexParts(*object, false);
+}
+
+void ObjectStack::indexParts(const BaseObject& object, bool add)
+{
+    const auto* group = qobject_cast<const CombineObject*>(&object);
+    if (!group)
+        return;
+    for (BaseObject* part : group->parts()) {
+        if (add)
+            m_partsById.insert(part->objectId(), part);
+        else
+            m_partsById.remove(part->objectId(), part);
+        indexParts(*part, add);
+    }
 }
 
 void ObjectStack::exchange(BaseObject* first, BaseObject* second)

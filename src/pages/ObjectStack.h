@@ -16,7 +16,8 @@ public:
     ObjectList objects() const;
     int size() const { return int(m_byPlace.size()); }
     bool contains(const BaseObject* object) const;
-    /// The lowest object of that id, or null.
+    /// The lowest object of that id or, when there is none, a part of that id of a group on the
+    /// page; null when neither is there.
     BaseObject* find(int id) const;
 
     /// A place above all that there have been.
@@ -26,7 +27,12 @@ public:
     void exchange(BaseObject* first, BaseObject* second);
 
 private:
+    /// Adds or takes out the parts of `object` if it is a group, and those of the groups among
+    /// them.
+    void indexParts(const BaseObject& object, bool add);
+
     std::map<qreal, BaseObject*> m_byPlace;
     QMultiHash<int, BaseObject*> m_byId;
+    QMultiHash<int, BaseObject*> m_partsById; ///< a stored log names them too
     qreal m_top = -1e12; // far below the teaching tools, and still counted exactly
 };

@@ -56,7 +56,7 @@ void PageEditor::addLinkerObject(const QString& text, const QString& link, const
 
 void PageEditor::addLine(const QPointF& pt1, const QPointF& pt2)
 {
-    pushAddObject(FigureMaker(m_page).createLine(LineKind::Straight, pt1, pt2));
+    pushAddObject(FigureMaker(m_page, *this).createLine(LineKind::Straight, pt1, pt2));
 }
 
 void PageEditor::addFigure(const QPainterPath& path)
@@ -75,7 +75,7 @@ void PageEditor::deleteObjects(const ObjectList& objects)
 
 void PageEditor::clearObjects()
 {
-    m_page.input().finish();
+    m_finishInput();
     deleteObjects(settledObjects());
 }
 

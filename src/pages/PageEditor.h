@@ -2,6 +2,7 @@
 
 #include "elements/BaseObject.h"
 
+#include <functional>
 #include <memory>
 
 class PageHistory;
@@ -12,7 +13,12 @@ class StoredPicture;
 class PageEditor
 {
 public:
-    PageEditor(PageScene& page, PageHistory& history) : m_page(page), m_history(history) {}
+    /// `finishInput` ends the stroke or drag under way, which the page's input, made after the
+    /// editor, does.
+    PageEditor(PageScene& page, PageHistory& history, std::function<void()> finishInput)
+        : m_page(page), m_history(history), m_finishInput(std::move(finishInput))
+    {
+    }
 
     void pushAddObject(std::unique_ptr<BaseObject> object, bool emitUpdate = true);
     void pushAddObjects(std::vector<std::unique_ptr<BaseObject>> objects);
@@ -48,4 +54,5 @@ private:
 
     PageScene& m_page;
     PageHistory& m_history;
+    std::function<void()> m_finishInput;
 };

@@ -1,5 +1,6 @@
 #include "pages/PageScene.h"
 
+#include "elements/ObjectRelay.h"
 #include "elements/players/OpenglObject.h"
 #include "foundation/Desktop.h"
 #include "foundation/Ids.h"
@@ -29,21 +30,23 @@ PageScene::PageScene(QObject* parent)
       m_recorder(std::make_unique<Recorder>(*this)),
       m_history(std::make_unique<PageHistory>(*this)),
       m_gesture(std::make_unique<Gesture>(*this, *m_history)),
-      m_editor(std::make_unique<PageEditor>(*this, *m_history)),
+      m_editor(std::make_unique<PageEditor>(*this, *m_history, [this] { finishInput(); })),
       m_input(std::make_unique<PageInput>(*this, *m_editor, *m_history)),
-      m_animateManager(std::make_unique<AnimateManager>(*this, *m_history))
+      m_animateManager(std::make_unique<AnimateManager>(*this, *m_history)),
+      m_relay(std::make_unique<ObjectRelay>())
 {
+    connectRelay(*this, *m_relay);
     // Qt would settle on the depth that suits the first few strokes. This one makes the index's
     // cells about as large as a letter.
     setBspTreeDepth(10);
     qRegisterMetaType<PageChanges>();
 
-    const auto finishInput = [this] {
-        if (m_input)
-            m_input->finish();
-    };
-    connect(m_history.get(), &PageHistory::aboutToStep, this, finishInput);
-    connect(m_recorder.get(), &Recorder::aboutToRewind, this, finishInput);
+    connect(m_history.get(), &PageHistory::aboutToStep, this, &PageScene::finishInput);
+    connect(m_recorder.get(), &Recorder::aboutToRewind, this, &PageScene::finishInput);
+    connect(m_tools.get(), &PageTools::lineDrawn, this,
+            [this](const QPointF& from, const QPointF& to) { m_editor->addLine(from, to); });
+    connect(m_tools.get(), &PageTools::figureDrawn, this,
+            [this](const QPainterPath& path) { m_editor->addFigure(path); });
     connect(m_input.get(), &PageInput::menuWanted, this, &PageScene::popMenu);
     connect(m_input.get(), &PageInput::fingersMoved, this, &PageScene::fingersMoved);
     connect(m_input.get(), &PageInput::selectionMade, this, &PageScene::resetActionEnable);
@@ -56,6 +59,12 @@ PageScene::PageScene(QObject* parent)
     });
     connect(m_background.get(), &PageBackground::contentChanged, this,
             [this] { markChanged(PageChange::Kept | PageChange::Drawn); });
+}
+
+void PageScene::finishInput()
+{
+    if (m_input)
+        m_input->finish();
 }
 
 PageScene::~PageScene()
@@ -127,6 +136,7 @@ void PageScene::adopt(BaseObject* object)
     object->setFlag(QGraphicsItem::ItemIsMovable);
     object->setFlag(QGraphicsItem::ItemIsSelectable);
     object->setZValue(reservePlace());
+    object->setRelay(m_relay.get());
     connectObject(*this, object);
 }
 
@@ -255,7 +265,7 @@ void PageScene::dropEvent(QGraphicsSceneDragDropEvent* event)
     // Never a move, or a file manager would delete the file that it has handed over.
     event->setDropAction(Qt::CopyAction);
     event->accept();
-    PasteReader(*this).pasteMimeData(*event->mimeData(), event->scenePos());
+    PasteReader(*this, *m_editor, *m_input).pasteMimeData(*event->mimeData(), event->scenePos());
 }
 
 void PageScene::mousePressEvent(QGraphicsSceneMouseEvent* event)

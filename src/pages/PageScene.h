@@ -18,6 +18,7 @@ class PageEditor;
 class PageHistory;
 class PageInput;
 class PageTools;
+class ObjectRelay;
 class QTextDocument;
 class Recorder;
 class TableObject;
@@ -111,6 +112,8 @@ public:
     /// The one road by which every edit tells the lesson, the views, the thumbnails and the
     /// classroom that the page has changed.
     void markChanged(PageChanges what);
+    /// Asks whoever shows the page to open what a link names, as a click on a link does.
+    void openLink(LinkerType type, const QString& link) { emit openLinker(type, link); }
 
 signals:
     void pageChanged(PageScene* page, PageChanges what);
@@ -149,6 +152,9 @@ protected:
     void drawForeground(QPainter* painter, const QRectF& exposed) override;
 
 private:
+    /// Ends the stroke or drag under way, unless the page is going.
+    void finishInput();
+
     int m_pageId;
     int m_stamp;
     DrawingSettings m_settings;
@@ -164,4 +170,5 @@ private:
     std::unique_ptr<PageEditor> m_editor;
     std::unique_ptr<PageInput> m_input;
     std::unique_ptr<AnimateManager> m_animateManager;
+    std::unique_ptr<ObjectRelay> m_relay;
 };

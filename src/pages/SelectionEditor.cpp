@@ -9,14 +9,14 @@
 
 ObjectList SelectionEditor::selection()
 {
-    m_page.input().finish();
-    return m_page.history().prepareEdit(m_page.selectedObjects());
+    m_input.finish();
+    return m_history.prepareEdit(m_page.selectedObjects());
 }
 
 void SelectionEditor::alignSelected(Qt::Edge edge)
 {
     if (const ObjectList objects = selection(); objects.size() > 1)
-        m_page.history().pushAndAnnounce(std::make_unique<UndoAlignment>(objects, edge));
+        m_history.pushAndAnnounce(std::make_unique<UndoAlignment>(objects, edge));
 }
 
 void SelectionEditor::combineSelected()
@@ -29,30 +29,30 @@ void SelectionEditor::combineSelected()
         group->addObject(object);
     // A deeper one could not be opened again.
     if (group->depth() <= RecordReader::Nesting::kMaxDepth)
-        m_page.history().pushAndAnnounce(std::make_unique<UndoCombine>(m_page, group.release()));
+        m_history.pushAndAnnounce(std::make_unique<UndoCombine>(m_page, group.release()));
 }
 
 void SelectionEditor::breakCombine()
 {
     const ObjectList objects = selection();
     if (auto* group = objects.size() == 1 ? qobject_cast<CombineObject*>(objects.first()) : nullptr)
-        m_page.history().pushAndAnnounce(std::make_unique<UndoCombineCancel>(m_page, group));
+        m_history.pushAndAnnounce(std::make_unique<UndoCombineCancel>(m_page, group));
 }
 
 void SelectionEditor::lockSelected()
 {
     if (const ObjectList objects = selection(); !objects.isEmpty())
-        m_page.history().pushAndAnnounce(std::make_unique<UndoLocked>(objects, true));
+        m_history.pushAndAnnounce(std::make_unique<UndoLocked>(objects, true));
 }
 
 void SelectionEditor::hideSelected()
 {
-    m_page.editor().setObjectsVisible(selection(), false);
+    m_editor.setObjectsVisible(selection(), false);
 }
 
 void SelectionEditor::deleteSelected()
 {
-    m_page.editor().deleteObjects(selection());
+    m_editor.deleteObjects(selection());
 }
 
 void SelectionEditor::exchangeWithNeighbour(int distance)
@@ -68,5 +68,5 @@ void SelectionEditor::exchangeWithNeighbour(int distance)
         return;
     m_page.exchangeObjects(selected.first(), other);
     m_page.markChanged(PageChange::Kept);
-    m_page.history().announce();
+    m_history.announce();
 }

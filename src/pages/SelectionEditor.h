@@ -3,6 +3,9 @@
 #include "elements/BaseObject.h"
 
 class CombineObject;
+class PageEditor;
+class PageHistory;
+class PageInput;
 class PageScene;
 
 /// The commands on a page's selected objects. Locked ones take no part, and a selection that
@@ -10,7 +13,10 @@ class PageScene;
 class SelectionEditor
 {
 public:
-    explicit SelectionEditor(PageScene& page) : m_page(page) {}
+    SelectionEditor(PageScene& page, PageEditor& editor, PageHistory& history, PageInput& input)
+        : m_page(page), m_editor(editor), m_history(history), m_input(input)
+    {
+    }
 
     void alignSelected(Qt::Edge edge);
     void combineSelected();
@@ -32,4 +38,7 @@ private:
     void exchangeWithNeighbour(int distance);
 
     PageScene& m_page;
+    PageEditor& m_editor;
+    PageHistory& m_history;
+    PageInput& m_input;
 };

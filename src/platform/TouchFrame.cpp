@@ -74,9 +74,7 @@ void hotKeyCallback(int event, int index, HotKeyPoint*)
     if (!receiver || event != kKeyPressed || index < 0 || index >= 2 * TouchFrame::kKeyCount)
         return;
     QMetaObject::invokeMethod(
-        receiver,
-        [frame = receiver, index] { emit frame->hotKey(index % TouchFrame::kKeyCount + 1); },
-        Qt::QueuedConnection);
+        receiver, [frame = receiver, index] { frame->zonePressed(index); }, Qt::QueuedConnection);
 }
 
 QString modelOf(const DeviceInfo& device)
@@ -130,6 +128,11 @@ TouchFrame::~TouchFrame()
     if (Functions library; m_open && library.resolve(m_library))
         library.closeHotKey();
     m_library.unload();
+}
+
+void TouchFrame::zonePressed(int index)
+{
+    emit hotKey(index % kKeyCount + 1);
 }
 
 bool TouchFrame::setupHotkey()

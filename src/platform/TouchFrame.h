@@ -20,6 +20,10 @@ public:
 
     bool isSettingUp() const { return m_timer.isActive(); }
 
+    /// Tells of a press of one of the frame's zones, counted from 0 on the left edge and on from
+    /// kKeyCount on the right. The library's callback calls it on this object's thread.
+    void zonePressed(int index);
+
 signals:
     /// From 1 at the bottom to kKeyCount, on both edges. Emitted on this object's thread.
     void hotKey(int keyID);

@@ -12,24 +12,34 @@
 #include "views/lesson/Lesson.h"
 
 namespace {
+SelectionEditor selectionOf(PageScene& page)
+{
+    return {page, page.editor(), page.history(), page.input()};
+}
+
+PageClipboard clipboardOf(PageScene& page)
+{
+    return {page, page.editor(), page.history(), page.input()};
+}
+
 constexpr std::pair<ActionId, void (*)(PageScene&)> kPageCommands[] = {
     {ActionId::Undo, [](PageScene& page) { page.history().undo(); }},
     {ActionId::Redo, [](PageScene& page) { page.history().redo(); }},
 
-    {ActionId::Copy, [](PageScene& page) { PageClipboard(page).copySelected(); }},
-    {ActionId::Cut, [](PageScene& page) { PageClipboard(page).cutSelected(); }},
-    {ActionId::Paste, [](PageScene& page) { PageClipboard(page).paste(); }},
-    {ActionId::Clone, [](PageScene& page) { PageClipboard(page).cloneSelected(); }},
+    {ActionId::Copy, [](PageScene& page) { clipboardOf(page).copySelected(); }},
+    {ActionId::Cut, [](PageScene& page) { clipboardOf(page).cutSelected(); }},
+    {ActionId::Paste, [](PageScene& page) { clipboardOf(page).paste(); }},
+    {ActionId::Clone, [](PageScene& page) { clipboardOf(page).cloneSelected(); }},
 
-    {ActionId::Lock, [](PageScene& page) { SelectionEditor(page).lockSelected(); }},
-    {ActionId::Delete, [](PageScene& page) { SelectionEditor(page).deleteSelected(); }},
-    {ActionId::Hide, [](PageScene& page) { SelectionEditor(page).hideSelected(); }},
-    {ActionId::Combine, [](PageScene& page) { SelectionEditor(page).combineSelected(); }},
-    {ActionId::BreakCombine, [](PageScene& page) { SelectionEditor(page).breakCombine(); }},
-    {ActionId::BringToFront, [](PageScene& page) { SelectionEditor(page).bringToFront(); }},
-    {ActionId::SendToBack, [](PageScene& page) { SelectionEditor(page).sendToBack(); }},
-    {ActionId::BringForward, [](PageScene& page) { SelectionEditor(page).bringForward(); }},
-    {ActionId::SendBackward, [](PageScene& page) { SelectionEditor(page).sendBackward(); }},
+    {ActionId::Lock, [](PageScene& page) { selectionOf(page).lockSelected(); }},
+    {ActionId::Delete, [](PageScene& page) { selectionOf(page).deleteSelected(); }},
+    {ActionId::Hide, [](PageScene& page) { selectionOf(page).hideSelected(); }},
+    {ActionId::Combine, [](PageScene& page) { selectionOf(page).combineSelected(); }},
+    {ActionId::BreakCombine, [](PageScene& page) { selectionOf(page).breakCombine(); }},
+    {ActionId::BringToFront, [](PageScene& page) { selectionOf(page).bringToFront(); }},
+    {ActionId::SendToBack, [](PageScene& page) { selectionOf(page).sendToBack(); }},
+    {ActionId::BringForward, [](PageScene& page) { selectionOf(page).bringForward(); }},
+    {ActionId::SendBackward, [](PageScene& page) { selectionOf(page).sendBackward(); }},
 
     {ActionId::ShowAll, [](PageScene& page) { page.editor().showAll(); }},
     {ActionId::ClearPage, [](PageScene& page) { page.editor().clearObjects(); }},
@@ -57,7 +67,7 @@ void addEditCommands(CommandTable& commands, Lesson& lesson)
         commands.add(entry.first, [&lesson, &entry] { entry.second(*lesson.currentPage()); });
     for (const auto& entry : kAlignCommands) {
         commands.add(entry.first, [&lesson, &entry] {
-            SelectionEditor(*lesson.currentPage()).alignSelected(entry.second);
+            selectionOf(*lesson.currentPage()).alignSelected(entry.second);
         });
     }
 }

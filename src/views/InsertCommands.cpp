@@ -37,8 +37,10 @@ void insertPicture(GraphicsView& view)
 void addInsertCommands(CommandTable& commands, GraphicsView& view)
 {
     for (const auto& [id, insert] : kInserts)
-        commands.add(id,
-                     [&view, insert = insert] { (ObjectInserter(*view.currentPage()).*insert)(); });
+        commands.add(id, [&view, insert = insert] {
+            PageScene& page = *view.currentPage();
+            (ObjectInserter(page, page.editor()).*insert)();
+        });
     commands.add(ActionId::InsertPicture, [&view] { insertPicture(view); });
 }
 

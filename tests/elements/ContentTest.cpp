@@ -21,8 +21,10 @@ TEST(ContentTest, ReopenedTextGrowsWhenItIsEdited)
 {
     const Object text = objectFrom(recordOf(*sampleBox<TextObject>()));
     const QRectF before = text->rect();
+    ObjectRelay relay;
+    text->setRelay(&relay);
     int changes = 0;
-    QObject::connect(text.get(), &BaseObject::contentChanged, [&] { ++changes; });
+    QObject::connect(&relay, &ObjectRelay::contentChanged, [&] { ++changes; });
     QTextCursor(static_cast<TextObject&>(*text).document()).insertText("more\n");
     EXPECT_EQ(text->rect().topLeft(), before.topLeft());
     EXPECT_GT(text->rect().height(), before.height());

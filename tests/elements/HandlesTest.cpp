@@ -5,7 +5,28 @@ namespace {
 class HandlesTest : public testing::Test
 {
 protected:
-    HandlesTest() { view.resize(700, 600); }
+    HandlesTest()
+    {
+        view.resize(700, 600);
+        QObject::connect(&relay, &ObjectRelay::moveEx,
+                         [this](auto object, double x, double y, bool last) {
+                             object->moveBy(x, y);
+                             finals += last;
+                         });
+        QObject::connect(&relay, &ObjectRelay::scaleEx,
+                         [](auto object, auto x, auto y) { object->scaleBy(x, y); });
+        QObject::connect(&relay, &ObjectRelay::rotateEx,
+                         [](auto object, double a) { object->rotateBy(a); });
+        QObject::connect(&relay, &ObjectRelay::scaleAt,
+                         [this](auto object, QPointF at, double x, double y, bool last) {
+                             object->scaleAtPoint(at, x, y);
+                             finals += last;
+                         });
+        QObject::connect(&relay, &ObjectRelay::rotateAt,
+                         [](auto object, QPointF at, double a) { object->rotateAtPoint(at, a); });
+        QObject::connect(&relay, &ObjectRelay::aboutToChange, [this] { changes += '('; });
+        QObject::connect(&relay, &ObjectRelay::contentChanged, [this] { changes += ')'; });
+    }
 
     /// Puts the object on the scene, selected, and carries out its steps as a page would.
     template <typename T>
@@ -15,20 +36,7 @@ protected:
         scene.addItem(object);
         object->setFlag(QGraphicsItem::ItemIsSelectable);
         object->setSelected(true);
-        QObject::connect(object, &T::moveEx, [=](auto, double x, double y, bool last) {
-            object->moveBy(x, y);
-            finals += last;
-        });
-        QObject::connect(object, &T::scaleEx, [=](auto, auto x, auto y) { object->scaleBy(x, y); });
-        QObject::connect(object, &T::rotateEx, [=](auto, double a) { object->rotateBy(a); });
-        QObject::connect(object, &T::scaleAt, [=](auto, QPointF at, double x, double y, bool last) {
-            object->scaleAtPoint(at, x, y);
-            finals += last;
-        });
-        QObject::connect(object, &T::rotateAt,
-                         [=](auto, QPointF at, double a) { object->rotateAtPoint(at, a); });
-        QObject::connect(object, &T::aboutToChange, [this] { changes += '('; });
-        QObject::connect(object, &T::contentChanged, [this] { changes += ')'; });
+        object->setRelay(&relay);
         return object;
     }
 
@@ -55,6 +63,7 @@ protected:
     int finals = 0;
     QString changes;
     QLineF fingers;
+    ObjectRelay relay;
     QGraphicsScene scene{0, 0, 600, 500};
     QGraphicsView view{&scene};
 };
@@ -173,7 +182,7 @@ TEST_F(HandlesTest, DoubleClickOnATextAsksForItsEditorAndOpensItsLink)
     text->setLinkerTrigger(LinkerTrigger::DoubleClick);
     QString calls;
     QObject::connect(text, &TextObject::changeText, [&] { calls += "edit "; });
-    QObject::connect(text, &TextObject::openLinker, [&] { calls += "link"; });
+    QObject::connect(&relay, &ObjectRelay::openLinker, [&] { calls += "link"; });
     doubleClick({100, 70});
     EXPECT_EQ(calls, "edit link");
 }

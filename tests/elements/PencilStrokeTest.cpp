@@ -75,7 +75,7 @@ TEST_F(PencilStrokeTest, RestoringAnErasureLeavesAnEarlierOneErased)
 TEST_F(PencilStrokeTest, StrokeDrawnAgainPointByPointIsTheSameAndCanVanishWhole)
 {
     const QImage before = rendered(scene);
-    const QList<QPointF> points = stroke->points();
+    const QVector<QPointF> points = stroke->points();
     stroke->rebuild();
     EXPECT_FALSE(hasInkAt(200, 100));
     for (const QPointF& point : points)
@@ -173,6 +173,43 @@ TEST_F(PencilStrokeTest, StrokeOutOfSightIsHitAndSavedAsOneAlwaysInSight)
     restoreCopy();
     restoreStroke();
     expectAlike();
+}
+
+TEST_F(PencilStrokeTest, StoredPathsThatItWouldNotMakeItselfAreKeptAsTheyCame)
+{
+    // A stroke makes its outline and handles again when asked for; a record from elsewhere may
+    // hold others, which it keeps, and shows when selected.
+    const auto bytesOf = [](const QPainterPath& path) {
+        QByteArray bytes;
+        RecordWriter(&bytes) << path;
+        return bytes;
+    };
+    stroke->setFlag(QGraphicsItem::ItemIsSelectable);
+    stroke->setSelected(true);
+    QPainterPath outline(stroke->points().first());
+    outline.lineTo(stroke->points().last());
+    const QByteArray ownOutline = bytesOf(outline);
+    const QByteArray ownHandles = bytesOf(stroke->shape());
+    QPainterPath foreign;
+    foreign.addRect(90, 90, 220, 20);
+    const QByteArray record = recordOf(*stroke);
+    ASSERT_EQ(record.count(ownOutline), 1);
+    ASSERT_EQ(record.count(ownHandles), 1);
+
+    for (const QByteArray& own : {ownOutline, ownHandles}) {
+        SCOPED_TRACE(own == ownOutline ? "outline" : "handles");
+        QByteArray changed = record;
+        changed.replace(own, bytesOf(foreign));
+        const std::unique_ptr<BaseObject> opened = objectFrom(changed);
+        ASSERT_TRUE(opened);
+        opened->releaseDecoded();
+        EXPECT_EQ(recordOf(*opened), changed);
+        scene.addItem(opened.get());
+        opened->setFlag(QGraphicsItem::ItemIsSelectable);
+        opened->setSelected(true);
+        EXPECT_EQ(opened->shape(), own == ownHandles ? foreign : stroke->shape());
+        scene.removeItem(opened.get());
+    }
 }
 
 TEST_F(PencilStrokeTest, FinerScreenShowsInkAsSharpWhereItIsAndErasedWhereItWas)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "elements/ObjectRelay.h"
 #include "elements/content/CombineObject.h"
 #include "elements/content/ImageObject.h"
 #include "elements/content/ImageWindowObject.h"

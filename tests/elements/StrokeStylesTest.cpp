@@ -35,7 +35,7 @@ TEST(StrokeStylesTest, StampsKeepTheirPitchAndAFarPointAsksForNoMillions)
     stroke.setPixmap(samplePicture());
     for (const double x : {0, 100, 98})
         stroke.addPoint({x, 5});
-    EXPECT_EQ(stroke.points(), QList<QPointF>({{0, 5}, {34, 5}, {68, 5}}));
+    EXPECT_EQ(stroke.points(), QVector<QPointF>({{0, 5}, {34, 5}, {68, 5}}));
     stroke.addPoint({1e9, 5});
     EXPECT_LE(stroke.points().size(), 10000);
 }

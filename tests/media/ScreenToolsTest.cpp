@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QMessageBox>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QWindow>
@@ -222,21 +223,35 @@ TEST_F(ScreenToolsTest, WithoutAPictureOfTheDesktopTheTeacherIsToldWhyAndNothing
     qputenv("XDG_SESSION_TYPE", "wayland");
     const auto restore = qScopeGuard([] { qunsetenv("XDG_SESSION_TYPE"); });
     const int pages = lesson.pageCount();
-    for (const ActionId id : {ActionId::Magnifier, ActionId::CapturePage, ActionId::CaptureScreen,
-                              ActionId::NewScreenPage}) {
-        dialogs.expectMessage();
-        window.actionClicked(id);
-        ASSERT_TRUE(waitFor([this] { return dialogs.isDone(); })) << int(id);
-        // The script answers the notice before the window manager may have taken it, so which
-        // window has the keyboard afterwards is the window manager's: only the board is asked for.
-        ASSERT_TRUE(waitFor([this] {
-            return !shown<Capturer>() && window.isVisible() && window.isFullScreen()
-                   && window.mainToolbar()->isVisible();
-        })) << int(id);
-        EXPECT_FALSE(shown<Magnifier>());
+    // A teacher answers a notice once it has the keyboard, and then writes on at once; a script
+    // may answer before the window manager has even taken it, when the keyboard is the window
+    // manager's to give, so then only the board is asked for.
+    for (const bool likeATeacher : {true, false}) {
+        for (const ActionId id : {ActionId::Magnifier, ActionId::CapturePage,
+                                  ActionId::CaptureScreen, ActionId::NewScreenPage}) {
+            if (likeATeacher) {
+                dialogs.expect<QMessageBox>([](QMessageBox& box) {
+                    EXPECT_TRUE(waitFor([&box] { return box.isActiveWindow(); }));
+                    desktop::press("Return");
+                });
+            } else {
+                dialogs.expectMessage();
+            }
+            window.actionClicked(id);
+            ASSERT_TRUE(waitFor([this] { return dialogs.isDone(); })) << int(id);
+            ASSERT_TRUE(waitFor([this, likeATeacher] {
+                return !shown<Capturer>() && !QApplication::activeModalWidget()
+                       && window.isVisible() && window.isFullScreen()
+                       && window.mainToolbar()->isVisible()
+                       && (!likeATeacher || window.isActiveWindow());
+            })) << int(id)
+                << (likeATeacher ? " answered by a teacher" : " answered at once");
+            EXPECT_FALSE(shown<Magnifier>());
+        }
     }
     EXPECT_EQ(lesson.pageCount(), pages);
     EXPECT_EQ(view.currentPage()->objects().size(), 1);
+    EXPECT_EQ(dialogs.messages().size(), 8);
     for (const QString& message : dialogs.messages())
         EXPECT_THAT(message.toStdString(), testing::HasSubstr("no message bus"));
 

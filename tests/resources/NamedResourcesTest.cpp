@@ -1,8 +1,13 @@
 // Reads the sources as text, so that new code is covered without being listed here.
 
+#include "elements/strokes/PenKinds.h"
 #include "foundation/Files.h"
 #include "foundation/Folders.h"
 #include "foundation/UiText.h"
+#include "pages/tools/ToolFactory.h"
+#include "shell/toolbar/FigurePanel.h"
+#include "shell/toolbar/MainToolbar.h"
+#include "shell/toolbar/MorePanel.h"
 
 #include <QDirIterator>
 #include <QMap>
@@ -12,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace {
@@ -90,6 +96,29 @@ std::set<int> textIdsInUse()
     return numbers;
 }
 
+/// The English name of each command that a row of the tables of pens, teaching tools and tool bar
+/// buttons gives.
+std::map<int, QString> namesInRows()
+{
+    std::map<int, QString> names;
+    const auto add = [&names](ActionId id, const char* name) {
+        EXPECT_TRUE(name && *name) << int(id) << "'s row has no English name";
+        names.emplace(int(id), name);
+    };
+    for (const PenKind& pen : penKinds())
+        add(pen.action, pen.text);
+    for (const ToolKind& kind : toolKinds())
+        add(kind.id, kind.text);
+    for (const auto& rows :
+         {MainToolbar::listRows(), MorePanel::commandRows(), FigurePanel::kindRows()}) {
+        for (const ButtonRow& row : rows) {
+            for (const CommandButton& entry : row)
+                add(entry.id, entry.text);
+        }
+    }
+    return names;
+}
+
 } // namespace
 
 TEST(NamedResourcesTest, EveryPathInTheCodeTheSkinsAndTheListsIsCompiledIn)
@@ -138,16 +167,20 @@ TEST(NamedResourcesTest, EveryLibraryAndMediaFolderIsBesideTheProgram)
         EXPECT_TRUE(QDir(appDir() + folder).exists()) << qPrintable(folder);
 }
 
-TEST(NamedResourcesTest, BothLanguagesHaveEveryText)
+TEST(NamedResourcesTest, EveryTextIsInEnglishAndBothLanguagesTranslateTheSameTextsInUse)
 {
+    const std::set<int> inUse = textIdsInUse();
+    const std::map<int, QString> named = namesInRows();
     // A copy, since choosing a language writes into its folder.
     const QTemporaryDir folder;
-    std::set<int> ids = textIdsInUse();
+    std::set<int> translated;
     const QMap<QString, QString> files = textsOf(filesBelow(appDir() + "/Language", {"*.dll"}));
     for (auto it = files.cbegin(); it != files.cend(); ++it) {
         ASSERT_TRUE(QFile::copy(it.key(), folder.filePath(fileNameOf(it.key()))));
-        for (const QString& id : captures(it.value(), R"(\n(\d+)=)"))
-            ids.insert(id.toInt());
+        for (const QString& text : captures(it.value(), R"(\n(\d+)=)")) {
+            EXPECT_EQ(inUse.count(text.toInt()), 1u) << qPrintable(it.key() + " names " + text);
+            translated.insert(text.toInt());
+        }
     }
 
     loadLanguages(folder.path());
@@ -156,7 +189,13 @@ TEST(NamedResourcesTest, BothLanguagesHaveEveryText)
         // The next start finds the language by the title inside its file.
         loadLanguages(folder.path());
         ASSERT_TRUE(currentLanguage() == language) << qPrintable(language);
-        for (const int id : ids)
+        for (const int id : translated)
             EXPECT_FALSE(uiText(id, {}).isEmpty()) << qPrintable(language) << " lacks " << id;
+    }
+    // English now: a text that no language file names is that of a command whose row names it.
+    for (const int id : inUse) {
+        const auto row = named.find(id);
+        EXPECT_FALSE(uiText(id, row == named.end() ? QString() : row->second).isEmpty())
+            << id << " has no English text";
     }
 }

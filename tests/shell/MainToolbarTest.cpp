@@ -2,6 +2,8 @@
 
 #include "elements/strokes/PenKinds.h"
 #include "pages/tools/ToolFactory.h"
+#include "shell/toolbar/FigurePanel.h"
+#include "shell/toolbar/MorePanel.h"
 #include "shell/toolbar/SelectionFrame.h"
 #include "support/DialogScript.h"
 #include "support/FileContents.h"
@@ -82,7 +84,7 @@ std::vector<Click> everyPlainClick()
         clicks.push_back({button, "action " + describe(id), true});
     for (const auto& [button, id] : kOtherCommands)
         clicks.push_back({button, "action " + describe(id)});
-    // The lists above pin the numbers of today's tools and pens; one that came later has its
+    // The lists above pin the numbers of today's buttons; one that came later to a table has its
     // button too.
     const auto addLater = [&clicks](const char* name, ActionId id, bool closesPanels) {
         const QString button = QString(name).remove("toolButton_");
@@ -94,6 +96,16 @@ std::vector<Click> everyPlainClick()
         addLater(kind.name, kind.id, true);
     for (const PenKind& pen : penKinds())
         addLater(pen.button, pen.action, false);
+    for (const auto& rows : {MainToolbar::listRows(), MorePanel::commandRows()}) {
+        for (const ButtonRow& row : rows) {
+            for (const CommandButton& entry : row)
+                addLater(entry.name, entry.id, true);
+        }
+    }
+    for (const ButtonRow& row : FigurePanel::kindRows()) {
+        for (const CommandButton& entry : row)
+            addLater(entry.name, entry.id, false);
+    }
 
     const auto numbers = [&](const QString& prefix, const QList<int>& values,
                              const QString& sends) {

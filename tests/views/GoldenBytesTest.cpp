@@ -244,7 +244,7 @@ TEST_F(GoldenBytesTest, ClipboardRecord)
         object->setFlag(QGraphicsItem::ItemIsSelectable);
         object->setSelected(true);
     }
-    ASSERT_TRUE(PageClipboard(page).copySelected());
+    ASSERT_TRUE(PageClipboard(page, page.editor(), page.history(), page.input()).copySelected());
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     ASSERT_TRUE(data);
     expectKept("clipboard.record", data->data(PageClipboard::kMimeType));

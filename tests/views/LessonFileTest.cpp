@@ -88,8 +88,10 @@ TEST_F(LessonFileTest, FileHoldsExactlyTheAgreedFields)
     painter.end();
 
     const int id = stroke->objectId();
+    // The stroke's points are one packed run in the log, and a command each in the file.
     const auto& log = page().recorder().commands();
-    ASSERT_THAT(log, SizeIs(6));
+    ASSERT_THAT(log, SizeIs(2));
+    ASSERT_EQ(log[1]->stepCount(), points.size());
     Fields file;
     file.out << kStamp << 1918.0 << 1078.0 << 1;
     file.out << kStamp << QColor(22, 84, 69) << QPixmap() << page().pageId() << 0 << 1;
@@ -103,7 +105,7 @@ TEST_F(LessonFileTest, FileHoldsExactlyTheAgreedFields)
     file.out << QString("AddObjectCommand") << log[0]->time() << QString("AddObjectCommand") << 1
              << id;
     for (int i = 0; i < points.size(); ++i) {
-        file.out << QString("AddPointCommand") << log[i + 1]->time() << QString("AddPointCommand")
+        file.out << QString("AddPointCommand") << log[1]->stepTime(i) << QString("AddPointCommand")
                  << (i == 1 ? points[0] : points[i]) << false << id;
     }
     EXPECT_EQ(contentsOf(saved()).toHex(), file.bytes.toHex());
@@ -111,7 +113,8 @@ TEST_F(LessonFileTest, FileHoldsExactlyTheAgreedFields)
     const QImage before = rendered(page());
     ASSERT_TRUE(open(file.bytes));
     EXPECT_EQ(rendered(page()), before);
-    EXPECT_THAT(page().recorder().commands(), SizeIs(6));
+    ASSERT_THAT(page().recorder().commands(), SizeIs(2));
+    EXPECT_EQ(page().recorder().commands()[1]->stepCount(), points.size());
     EXPECT_EQ(contentsOf(page().findObject(id)->linker()), "homework");
 }
 

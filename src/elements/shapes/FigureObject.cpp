@@ -154,7 +154,7 @@ QRectF FigureObject::contentBounds() const
 QPainterPath FigureObject::shape() const
 {
     if (isSelected())
-        return m_handlePath;
+        return handlePath();
     return m_kind == FigureKind::FreeForm ? hitBand(m_outlinePath) : m_outlinePath;
 }
 

@@ -1,5 +1,6 @@
 #include "elements/shapes/LineObject.h"
 
+#include "elements/ObjectRelay.h"
 #include "elements/geometry/PlaneGeometry.h"
 #include "elements/shapes/FigureOutline.h"
 #include "elements/shapes/HitBand.h"
@@ -153,7 +154,7 @@ bool LineObject::dragHandle(const HandlePress& press, const QPointF& from, const
     if (!press.isOnOwnHandle())
         return BaseObject::dragHandle(press, from, to);
     if (!press.dragged)
-        emit aboutToChange(this);
+        report(&ObjectRelay::aboutToChange, this);
     if (press.code == kFirstEnd)
         setLine(m_kind, to, m_line.p2());
     else
@@ -166,7 +167,7 @@ void LineObject::releaseHandle(const HandlePress& press, const QGraphicsSceneMou
     if (!press.isOnOwnHandle())
         BaseObject::releaseHandle(press, event);
     else if (press.dragged)
-        emit contentChanged(this);
+        report(&ObjectRelay::contentChanged, this);
 }
 
 QRectF LineObject::contentBounds() const
@@ -187,7 +188,7 @@ QPainterPath LineObject::shape() const
     if (!isSelected())
         return hitBand(m_outlinePath);
     // The icons may lie off the line: a connector's lock is in the middle of its rectangle.
-    QPainterPath handles = m_handlePath;
+    QPainterPath handles = handlePath();
     handles.setFillRule(Qt::WindingFill);
     if (isLocked())
         handles.addRect(lockIconRect(kDrawnHandleSize));

@@ -29,6 +29,7 @@ QImage blankImage(const QSizeF& size)
 CurveObject::CurveObject(ObjectType type, QGraphicsItem* parent) : BaseObject(type, parent)
 {
     m_penWidth = 3;
+    makeHandlesOnDemand();
 }
 
 void CurveObject::addPoint(const QPointF& point)
@@ -81,6 +82,7 @@ void CurveObject::finish()
     if (m_finished)
         return;
     m_finished = true;
+    m_points.squeeze();
     m_paintedCount = std::max(m_points.size() - 1, 0);
     computeRect();
     showWhole();
@@ -94,6 +96,7 @@ void CurveObject::rebuild()
     keepHitPath();
     m_points.clear();
     m_outlinePath = QPainterPath();
+    m_outlineFromPoints = false;
     m_raster = StoredPicture();
     m_deviceInk.drop();
     showWhole();
@@ -126,7 +129,12 @@ QPainterPath CurveObject::polylineFrom(int first) const
 
 void CurveObject::drawWhole(QPainter& painter)
 {
-    painter.strokePath(m_outlinePath, pen());
+    painter.strokePath(outline(), pen());
+}
+
+QPainterPath CurveObject::outline() const
+{
+    return m_outlineFromPoints ? polylineFrom(0) : m_outlinePath;
 }
 
 void CurveObject::drawSegments(QPainter& painter, int first)
@@ -143,7 +151,9 @@ void CurveObject::render()
         return;
     const bool whole = last == m_paintedCount;
     const int first = whole ? 0 : std::max(last - 1, 0);
-    m_outlinePath = polylineFrom(first);
+    // The whole polyline is made again from the points when it is asked for.
+    m_outlinePath = whole ? QPainterPath() : polylineFrom(first);
+    m_outlineFromPoints = whole;
     if (whole) {
         prepareGeometryChange();
         setHitPath(hitPathOfPoints());
@@ -213,11 +223,11 @@ void CurveObject::restoreAt(const QRectF& square)
 BaseObject::Restorer CurveObject::snapshot()
 {
     return [this, restoreBase = BaseObject::snapshot(),
-            state = std::tuple(m_points, m_visibleArea, m_hitPath, m_hitPathFromPoints, m_hitBounds,
-                               m_raster)] {
+            state = std::tuple(m_points, m_outlineFromPoints, m_visibleArea, m_hitPath,
+                               m_hitPathFromPoints, m_hitBounds, m_raster)] {
         restoreBase();
-        std::tie(m_points, m_visibleArea, m_hitPath, m_hitPathFromPoints, m_hitBounds, m_raster) =
-            state;
+        std::tie(m_points, m_outlineFromPoints, m_visibleArea, m_hitPath, m_hitPathFromPoints,
+                 m_hitBounds, m_raster) = state;
         m_deviceInk.drop();
     };
 }
@@ -233,6 +243,13 @@ void CurveObject::load(RecordReader& in)
 {
     BaseObject::load(in);
     in >> m_points;
+    m_outlineFromPoints = false;
+    // Compared as stored: QPainterPath's own comparison lets small differences pass.
+    if (!m_points.isEmpty() && !m_outlinePath.isEmpty()
+        && StoredPath(m_outlinePath).bytes() == StoredPath(polylineFrom(0)).bytes()) {
+        m_outlinePath = QPainterPath();
+        m_outlineFromPoints = true;
+    }
     m_visibleArea.setPath(in.read<QPainterPath>());
     setHitPath(in.read<StoredPath>());
     in >> m_raster >> m_finished >> m_paintedCount;
@@ -274,7 +291,7 @@ QRectF CurveObject::contentBounds() const
 QPainterPath CurveObject::shape() const
 {
     if (isSelected() || m_hitBounds.isNull())
-        return m_handlePath;
+        return handlePath();
     if (!m_hitPathFromPoints)
         return m_hitPath.path();
     // Kept while the page is shown, as an eraser asks again at every step.
@@ -307,6 +324,8 @@ void CurveObject::keepHitPath()
 {
     if (m_hitPathFromPoints)
         setHitPath(hitPathOfPoints());
+    if (std::exchange(m_outlineFromPoints, false))
+        m_outlinePath = polylineFrom(0);
 }
 
 bool CurveObject::keepsHitPathOfPoints() const
@@ -359,9 +378,11 @@ void CurveObject::drawInk(QPainter& painter)
 {
     if (m_points.size() < fewestPoints())
         return;
-    const QPainterPath outline = std::exchange(m_outlinePath, polylineFrom(0));
+    const QPainterPath outline = std::exchange(m_outlinePath, QPainterPath());
+    const bool fromPoints = std::exchange(m_outlineFromPoints, true);
     drawWhole(painter);
     m_outlinePath = outline;
+    m_outlineFromPoints = fromPoints;
 }
 
 void CurveObject::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)

@@ -18,7 +18,7 @@ class CurveObject : public BaseObject
 public:
     explicit CurveObject(ObjectType type = ObjectType::Curve, QGraphicsItem* parent = nullptr);
 
-    QList<QPointF> points() const { return m_points; }
+    const QVector<QPointF>& points() const { return m_points; }
     QPointF lastPoint() const { return m_points.isEmpty() ? QPointF() : m_points.last(); }
     int lastPointTime() const { return m_lastPointTime; }
     bool isFinished() const { return m_finished; }
@@ -80,20 +80,22 @@ protected:
     virtual double inkWidth() const { return m_penWidth; }
     /// Where a stored point lies.
     virtual QPointF positionAt(int index) const { return m_points.at(index); }
-    /// Draws the finished stroke, whose polyline is m_outlinePath.
+    /// Draws the finished stroke, whose polyline is outline().
     virtual void drawWhole(QPainter& painter);
     /// Draws the segments from point `first` to the last one.
     virtual void drawSegments(QPainter& painter, int first);
 
     QPainterPath polylineFrom(int first) const;
-    /// Called before the points or the ink width change, which the hit path may be made from.
+    /// Called before the points or the ink width change, which the hit path and the outline may be
+    /// made from.
     void keepHitPath();
     /// Draws the whole stroke anew when it has all its points, else its newest segment.
     void render();
 
     QRectF contentBounds() const override;
+    QPainterPath outline() const override;
 
-    QList<QPointF> m_points;
+    QVector<QPointF> m_points; ///< not a QList, which would hold each point on the heap
 
 private:
     QRectF inkBox(int first, int last) const;
@@ -114,6 +116,7 @@ private:
     // and only its bounds are kept.
     mutable StoredPath m_hitPath;
     mutable bool m_hitPathFromPoints = false;
+    bool m_outlineFromPoints = false; ///< then m_outlinePath is empty, and the points give it
     QRectF m_hitBounds;
     StoredPicture m_raster;
     DeviceInk m_deviceInk; ///< m_raster's drawing for a finer screen

@@ -19,6 +19,7 @@ struct PenKind
 {
     ObjectType type;
     ActionId action;
+    const char* text;   ///< its command's name in English, which the language files may translate
     const char* button; ///< the object name of its button in the pen panel
     const char* caption;
     const char* picture; ///< its button's picture

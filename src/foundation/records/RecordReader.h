@@ -3,6 +3,7 @@
 #include "foundation/records/RecordStream.h"
 
 #include <QList>
+#include <QVector>
 
 #include <type_traits>
 
@@ -72,6 +73,17 @@ public:
         list.clear();
         for (int left = readCount(1); left > 0 && ok(); --left)
             list.append(read<T>());
+        return *this;
+    }
+
+    /// Stored as a QList is.
+    template <typename T>
+    RecordReader& operator>>(QVector<T>& vector)
+    {
+        vector.clear();
+        for (int left = readCount(1); left > 0 && ok(); --left)
+            vector.append(read<T>());
+        vector.squeeze();
         return *this;
     }
 

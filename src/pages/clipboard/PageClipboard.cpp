@@ -16,7 +16,7 @@
 
 bool PageClipboard::copySelected()
 {
-    const ObjectList objects = m_page.history().prepareEdit(m_page.selectedObjects());
+    const ObjectList objects = m_history.prepareEdit(m_page.selectedObjects());
     QByteArray bytes;
     RecordWriter out(&bytes);
     out << objects.size();
@@ -35,13 +35,13 @@ bool PageClipboard::copySelected()
 void PageClipboard::cutSelected()
 {
     if (copySelected())
-        SelectionEditor(m_page).deleteSelected();
+        SelectionEditor(m_page, m_editor, m_history, m_input).deleteSelected();
 }
 
 void PageClipboard::paste()
 {
     if (const QMimeData* data = QGuiApplication::clipboard()->mimeData())
-        PasteReader(m_page).pasteMimeData(*data, m_page.input().pressPoint());
+        PasteReader(m_page, m_editor, m_input).pasteMimeData(*data, m_input.pressPoint());
 }
 
 void PageClipboard::cloneSelected()

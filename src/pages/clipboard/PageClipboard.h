@@ -4,6 +4,9 @@
 
 #include <memory>
 
+class PageEditor;
+class PageHistory;
+class PageInput;
 class PageScene;
 
 /// Takes a page's selected objects to the system's clipboard, and what is there onto the page.
@@ -12,7 +15,10 @@ class PageClipboard
 public:
     static constexpr auto kMimeType = "object";
 
-    explicit PageClipboard(PageScene& page) : m_page(page) {}
+    PageClipboard(PageScene& page, PageEditor& editor, PageHistory& history, PageInput& input)
+        : m_page(page), m_editor(editor), m_history(history), m_input(input)
+    {
+    }
 
     /// False, and reported, when a file that an object holds can't be read.
     bool copySelected();
@@ -25,4 +31,7 @@ public:
 
 private:
     PageScene& m_page;
+    PageEditor& m_editor;
+    PageHistory& m_history;
+    PageInput& m_input;
 };

@@ -41,8 +41,8 @@ QString webPictureIn(const QString& html)
 void PasteReader::pasteMimeData(const QMimeData& data, const QPointF& pos)
 {
     if (const QString address = webPictureIn(data.html()); !address.isEmpty()) {
-        m_page.input().setPressPoint(pos);
-        return PictureDownload::downloadImage(m_page, QUrl(address));
+        m_input.setPressPoint(pos);
+        return PictureDownload::downloadImage(m_page, m_editor, m_input, QUrl(address));
     }
 
     if (data.hasHtml())
@@ -54,7 +54,7 @@ void PasteReader::pasteMimeData(const QMimeData& data, const QPointF& pos)
     else if (data.hasFormat(ListWidgetEx::kMimeType))
         pasteResource(data, pos);
     else // our own objects lie where their records say, and leave the tool in hand
-        return m_page.editor().pushAddObjects(
+        return m_editor.pushAddObjects(
             PageClipboard::readObjects(data.data(PageClipboard::kMimeType)));
     m_page.setToolMode(ToolMode::Select);
 }
@@ -83,7 +83,8 @@ void PasteReader::pasteUrls(const QMimeData& data, const QPointF& pos)
 void PasteReader::pasteAddressOrText(const QString& text, const QPointF& pos)
 {
     if (isWebAddress(text) || text.left(5).contains("www."))
-        ObjectInserter(m_page).addUrlObject(text.trimmed(), {pos, ObjectInserter::kWebPageSize});
+        ObjectInserter(m_page, m_editor)
+            .addUrlObject(text.trimmed(), {pos, ObjectInserter::kWebPageSize});
     else
         pastePlainText(text, pos);
 }
@@ -107,18 +108,18 @@ void PasteReader::pasteFile(const QString& path, const QPointF& pos, double text
     const QString suffix = suffixOf(path).toLower();
     if (isImageFile(path)) {
         if (const StoredPicture picture = StoredPicture::fromFile(path); !picture.isNull())
-            m_page.editor().addImage(picture, {pos, picture.size()});
+            m_editor.addImage(picture, {pos, picture.size()});
     } else if (suffix == ".html") {
         addText(pos, textWidth, [&path](TextObject& text) { text.loadFile(path); });
     } else if (videoSuffixes.contains(suffix)) {
-        ObjectInserter(m_page).addVideoObject(path, {pos, ObjectInserter::kVideoSize});
+        ObjectInserter(m_page, m_editor).addVideoObject(path, {pos, ObjectInserter::kVideoSize});
     } else if (suffix == ".swf") {
-        ObjectInserter(m_page).addFlashObject(path, {pos, ObjectInserter::kFlashSize});
+        ObjectInserter(m_page, m_editor).addFlashObject(path, {pos, ObjectInserter::kFlashSize});
     } else if (suffix == ".3ds") {
-        ObjectInserter(m_page).addOpenglObject(path, {pos, ObjectInserter::kModelSize});
+        ObjectInserter(m_page, m_editor).addOpenglObject(path, {pos, ObjectInserter::kModelSize});
     } else {
-        m_page.editor().addLinkerObject(fileNameOf(path), path, pos);
-        emit m_page.openLinker(LinkerType::File, path);
+        m_editor.addLinkerObject(fileNameOf(path), path, pos);
+        m_page.openLink(LinkerType::File, path);
     }
 }
 
@@ -128,5 +129,5 @@ void PasteReader::addText(const QPointF& pos, double width,
     auto text = std::make_unique<TextObject>();
     text->setRect({pos, QSizeF(width, 10)});
     fill(*text);
-    m_page.editor().pushAddObject(std::move(text));
+    m_editor.pushAddObject(std::move(text));
 }

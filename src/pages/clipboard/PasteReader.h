@@ -2,6 +2,8 @@
 
 #include <functional>
 
+class PageEditor;
+class PageInput;
 class PageScene;
 class QMimeData;
 class QPointF;
@@ -12,7 +14,10 @@ class TextObject;
 class PasteReader
 {
 public:
-    explicit PasteReader(PageScene& page) : m_page(page) {}
+    PasteReader(PageScene& page, PageEditor& editor, PageInput& input)
+        : m_page(page), m_editor(editor), m_input(input)
+    {
+    }
 
     void pasteMimeData(const QMimeData& data, const QPointF& pos);
 
@@ -26,4 +31,6 @@ private:
     void addText(const QPointF& pos, double width, const std::function<void(TextObject&)>& fill);
 
     PageScene& m_page;
+    PageEditor& m_editor;
+    PageInput& m_input;
 };

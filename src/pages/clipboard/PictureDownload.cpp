@@ -15,8 +15,10 @@ namespace {
 constexpr qint64 kMaxFileSize = 128 * 1024 * 1024;
 }
 
-PictureDownload::PictureDownload(PageScene& page, const QUrl& address)
-    : QObject(&page), m_page(page), m_file(tempPath() + "download-XXXXXX")
+PictureDownload::PictureDownload(PageScene& page, PageEditor& editor, const PageInput& input,
+                                 const QUrl& address)
+    : QObject(&page), m_page(page), m_editor(editor), m_input(input),
+      m_file(tempPath() + "download-XXXXXX")
 {
     m_file.open();
     m_network.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -46,6 +48,6 @@ void PictureDownload::downloadFinished()
     const StoredPicture picture = StoredPicture::fromFile(m_file.fileName());
     if (picture.isNull())
         return;
-    m_page.editor().addImage(picture, {m_page.input().pressPoint(), picture.size()});
+    m_editor.addImage(picture, {m_input.pressPoint(), picture.size()});
     m_page.setToolMode(ToolMode::Select);
 }

@@ -49,9 +49,37 @@ public:
     /// Looks the stored object ids up on `page`.
     void read(RecordReader& in, PageScene& page);
 
-protected:
+    // A logged command may hold a run of steps alike, which a replay takes one at a time and a
+    // stored log keeps as commands of their own. redo() and undo() act on the whole run.
+
+    virtual int stepCount() const { return 1; }
+    virtual int stepTime(int step) const
+    {
+        Q_UNUSED(step)
+        return m_time;
+    }
+    virtual void redoStep(int step)
+    {
+        Q_UNUSED(step)
+        redo();
+    }
+    /// As write() writes the step's own command.
+    virtual void writeStep(RecordWriter& out, int step) const
+    {
+        Q_UNUSED(step)
+        write(out);
+    }
+    /// Takes `next` in as the run's last step, if it continues the run.
+    virtual bool extend(const Command& next)
+    {
+        Q_UNUSED(next)
+        return false;
+    }
+
     /// For a command that stands in for `other` in a stored log.
     void takeTimeOf(const Command& other) { m_time = other.m_time; }
+
+protected:
     virtual void writeBody(RecordWriter&) const {}
     virtual void readBody(RecordReader&, PageScene&) {}
 

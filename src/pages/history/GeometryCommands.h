@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/history/Command.h"
+#include "pages/history/GroupSteps.h"
 
 class SetRectCommand : public SingleCommand<BaseObject>
 {
@@ -24,16 +25,16 @@ private:
 };
 
 /// Moves, scales or turns each of its objects by one amount. `Amount` knows its name in the log,
-/// how it is applied and stored, and its opposite.
+/// how it is applied and stored, its opposite and what it does in an object's own coordinates.
+///
+/// A group carries its parts along. A record that no longer keeps the group stores the step as
+/// steps on those parts, which a replay of the record then finds where the group showed them.
 template <typename Amount>
 class TransformCommand : public ListCommand
 {
 public:
     TransformCommand() = default;
-    TransformCommand(ObjectList objects, const Amount& amount)
-        : ListCommand(std::move(objects)), m_amount(amount)
-    {
-    }
+    TransformCommand(ObjectList objects, const Amount& amount);
 
     QString name() const override { return Amount::kName; }
     void redo() override { apply(m_amount); }
@@ -42,8 +43,17 @@ public:
     {
         return std::make_shared<TransformCommand>(m_objects, m_amount.opposite());
     }
+    std::optional<std::vector<CommandPtr>> storedAs(const KeptObjects& kept) const override;
 
 private:
+    /// A group among the objects, what the step does in it and where its parts lay.
+    struct Carried
+    {
+        BaseObject* group;
+        LocalTurn turn;
+        std::vector<HeldPart> parts;
+    };
+
     void apply(const Amount& amount)
     {
         for (BaseObject* object : qAsConst(m_objects))
@@ -54,6 +64,7 @@ private:
     void readBody(RecordReader& in, PageScene& page) override;
 
     Amount m_amount{};
+    std::vector<Carried> m_groups; ///< a move needs none: it carries every part alike
 };
 
 struct Move
@@ -64,6 +75,7 @@ struct Move
     auto fields() { return std::tie(dx, dy); }
     Move opposite() const { return {-dx, -dy}; }
     void applyTo(BaseObject& object) const { object.moveBy(dx, dy); }
+    std::optional<LocalTurn> turnOn(const BaseObject&) const { return std::nullopt; }
 };
 
 struct Scale
@@ -74,6 +86,10 @@ struct Scale
     auto fields() { return std::tie(sx, sy); }
     Scale opposite() const { return {1 / sx, 1 / sy}; }
     void applyTo(BaseObject& object) const { object.scaleBy(sx, sy); }
+    std::optional<LocalTurn> turnOn(const BaseObject& object) const
+    {
+        return LocalTurn{QTransform::fromScale(sx, sy), object.rect().topLeft(), sx};
+    }
 };
 
 struct ScaleAt
@@ -85,6 +101,10 @@ struct ScaleAt
     auto fields() { return std::tie(sx, sy, centre); }
     ScaleAt opposite() const { return {1 / sx, 1 / sy, centre}; }
     void applyTo(BaseObject& object) const { object.scaleAtPoint(centre, sx, sy); }
+    std::optional<LocalTurn> turnOn(const BaseObject&) const
+    {
+        return LocalTurn{QTransform::fromScale(sx, sy), centre, sx};
+    }
 };
 
 struct Rotate
@@ -95,6 +115,10 @@ struct Rotate
     auto fields() { return std::tie(angle); }
     Rotate opposite() const { return {-angle}; }
     void applyTo(BaseObject& object) const { object.rotateBy(angle); }
+    std::optional<LocalTurn> turnOn(const BaseObject& object) const
+    {
+        return LocalTurn{QTransform().rotate(angle), object.rect().center()};
+    }
 };
 
 struct RotateAt
@@ -106,6 +130,10 @@ struct RotateAt
     auto fields() { return std::tie(angle, centre); }
     RotateAt opposite() const { return {-angle, centre}; }
     void applyTo(BaseObject& object) const { object.rotateAtPoint(centre, angle); }
+    std::optional<LocalTurn> turnOn(const BaseObject&) const
+    {
+        return LocalTurn{QTransform().rotate(angle), centre};
+    }
 };
 
 using MoveCommand = TransformCommand<Move>;

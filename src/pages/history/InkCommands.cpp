@@ -4,41 +4,86 @@
 #include "foundation/records/RecordReader.h"
 #include "foundation/records/RecordWriter.h"
 
-void AddPointCommand::apply(bool add)
+#include <limits>
+
+AddPointCommand::AddPointCommand(CurveObject* stroke, const QPointF& point, bool inverted)
+    : SingleCommand(stroke), m_steps{{point.x(), point.y(), 0}}, m_inverted(inverted)
+{
+}
+
+void AddPointCommand::apply(bool add, int step)
 {
     if (add)
-        m_object->addPoint(m_point);
+        m_object->addPoint(m_steps.at(size_t(step)).point());
     else
         m_object->rebuild();
 }
 
-CommandPtr AddPointCommand::inverse() const
+void AddPointCommand::redo()
 {
-    return std::make_shared<AddPointCommand>(m_object, m_point, !m_inverted);
+    for (int step = 0; step < stepCount(); ++step)
+        apply(!m_inverted, step);
 }
 
-void AddPointCommand::writeBody(RecordWriter& out) const
+void AddPointCommand::undo()
 {
-    out << m_point << m_inverted << m_object->objectId();
+    for (int step = stepCount() - 1; step >= 0; --step)
+        apply(m_inverted, step);
+}
+
+CommandPtr AddPointCommand::inverse() const
+{
+    auto inverse = std::make_shared<AddPointCommand>();
+    inverse->m_object = m_object;
+    inverse->m_inverted = !m_inverted;
+    for (auto step = m_steps.rbegin(); step != m_steps.rend(); ++step)
+        inverse->m_steps.push_back({step->x, step->y, 0});
+    return inverse;
+}
+
+bool AddPointCommand::extend(const Command& next)
+{
+    const auto* more = dynamic_cast<const AddPointCommand*>(&next);
+    if (!more || more->m_object != m_object || more->m_inverted != m_inverted)
+        return false;
+    // A run that would last longer than its steps can count starts anew.
+    const int since = more->time() - time();
+    const auto latest =
+        std::max_element(more->m_steps.begin(), more->m_steps.end(),
+                         [](const Step& a, const Step& b) { return a.sinceFirst < b.sinceFirst; });
+    if (since < 0 || since + latest->sinceFirst > std::numeric_limits<quint16>::max())
+        return false;
+    // A run grows a point at a time, and a stroke has a few dozen: a slack of a quarter at most.
+    if (m_steps.size() + more->m_steps.size() > m_steps.capacity())
+        m_steps.reserve(m_steps.size() + more->m_steps.size() + m_steps.size() / 4 + 4);
+    for (const Step& step : more->m_steps)
+        m_steps.push_back({step.x, step.y, quint16(step.sinceFirst + since)});
+    return true;
+}
+
+void AddPointCommand::writeStep(RecordWriter& out, int step) const
+{
+    out << stepTime(step) << name();
+    writeStepBody(out, step);
+}
+
+void AddPointCommand::writeStepBody(RecordWriter& out, int step) const
+{
+    out << m_steps.at(size_t(step)).point() << m_inverted << m_object->objectId();
 }
 
 void AddPointCommand::readBody(RecordReader& in, PageScene& page)
 {
-    in >> m_point >> m_inverted;
+    QPointF point;
+    in >> point >> m_inverted;
+    m_steps = {{point.x(), point.y(), 0}};
     m_object = qobject_cast<CurveObject*>(readObjectId(in, page));
 }
 
 namespace {
-EraserCommand::Stand standOf(const BaseObject& object)
-{
-    const BaseObject::Placement placement = object.placement();
-    return {placement.transform * QTransform::fromTranslate(placement.pos.x(), placement.pos.y()),
-            placement.handleScale};
-}
-
 EraserCommand::Reached reachedThrough(BaseObject* object, const QRectF& square)
 {
-    EraserCommand::Reached reached{object, standOf(*object), {}};
+    EraserCommand::Reached reached{object, {}};
     if (const auto* group = qobject_cast<const CombineObject*>(object)) {
         QRectF partsSquare;
         for (BaseObject* part : group->partsReachedBy(square, &partsSquare))
@@ -47,52 +92,30 @@ EraserCommand::Reached reachedThrough(BaseObject* object, const QRectF& square)
     return reached;
 }
 
-/// The square that lies on an object standing at `now` as `square` lay on it at `then`.
-QRectF movedWith(const QRectF& square, const EraserCommand::Stand& then,
-                 const EraserCommand::Stand& now)
-{
-    const QPointF centre = now.toParent.map(then.toParent.inverted().map(square.center()));
-    const QSizeF size = square.size() / then.handleScale * now.handleScale;
-    return {centre - QPointF(size.width(), size.height()) / 2, size};
-}
-
-/// The objects of a stored log's eraser steps that share one square.
+/// The objects of a stored log's eraser steps that stand in for one step.
 struct Share
 {
-    QRectF square;
     ObjectList strokes;
     ObjectList pictures;
     ObjectList groups;
 };
 
-/// Hands what a lost group did with the square to its parts. A replay of the record finds those
-/// parts where the group left them when it was last taken apart, and keeps them there while the
-/// group lasts; `then` is where the group stood in that replay when the square came.
-void passOn(const EraserCommand::Reached& group, const QRectF& square,
-            const EraserCommand::Stand& then, const KeptObjects& kept, std::vector<Share>& shares)
+/// Hands what a lost group did with the square to its kept parts, and down through the lost groups
+/// among them.
+void passOn(const EraserCommand::Reached& group, const KeptObjects& kept, Share& share)
 {
-    const EraserCommand::Stand now = standOf(*group.object);
-    const QRectF moved = movedWith(square, then, now);
     for (const EraserCommand::Reached& part : group.parts) {
         const ObjectType type = part.object->objectType();
         if (!kept.contains(part.object)) {
             if (type == ObjectType::Combine)
-                passOn(
-                    part, moved,
-                    {part.stood.toParent * now.toParent, part.stood.handleScale * now.handleScale},
-                    kept, shares);
-            continue;
+                passOn(part, kept, share);
+        } else if (isCurveType(type)) {
+            share.strokes.append(part.object);
+        } else if (type == ObjectType::Image) {
+            share.pictures.append(part.object);
+        } else if (type == ObjectType::Combine) {
+            share.groups.append(part.object);
         }
-        auto share = std::find_if(shares.begin(), shares.end(),
-                                  [&moved](const Share& other) { return other.square == moved; });
-        if (share == shares.end())
-            share = shares.insert(shares.end(), {moved, {}, {}, {}});
-        if (isCurveType(type))
-            share->strokes.append(part.object);
-        else if (type == ObjectType::Image)
-            share->pictures.append(part.object);
-        else if (type == ObjectType::Combine)
-            share->groups.append(part.object);
     }
 }
 } // namespace
@@ -117,27 +140,25 @@ std::optional<std::vector<CommandPtr>> EraserCommand::storedAs(const KeptObjects
         if (kept.contains(object) || object->objectType() != ObjectType::Combine)
             own.append(object);
     }
-    std::vector<Share> shares;
+    Share share;
     for (const Reached& group : m_groups) {
         if (lost(group))
-            passOn(group, m_square, group.stood, kept, shares);
+            passOn(group, kept, share);
     }
 
     std::vector<CommandPtr> stored;
     const auto store = [this, &stored](CommandPtr command) {
-        static_cast<EraserCommand&>(*command).takeTimeOf(*this);
+        command->takeTimeOf(*this);
         stored.push_back(std::move(command));
     };
     if (!own.isEmpty())
         store(alike(own, m_square));
-    for (const Share& share : shares) {
-        if (!share.strokes.isEmpty())
-            store(std::make_shared<PointEraserCommand>(share.strokes, share.square, m_inverted));
-        if (!share.pictures.isEmpty())
-            store(std::make_shared<ImageEraserCommand>(share.pictures, share.square, m_inverted));
-        if (!share.groups.isEmpty())
-            store(alike(share.groups, share.square));
-    }
+    if (!share.strokes.isEmpty())
+        store(std::make_shared<PointEraserCommand>(share.strokes, m_square, m_inverted));
+    if (!share.pictures.isEmpty())
+        store(std::make_shared<ImageEraserCommand>(share.pictures, m_square, m_inverted));
+    if (!share.groups.isEmpty())
+        store(alike(share.groups, m_square));
     return stored;
 }
 

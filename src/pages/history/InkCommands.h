@@ -3,35 +3,55 @@
 #include "elements/strokes/CurveObject.h"
 #include "pages/history/Command.h"
 
-/// Adds a point to a stroke. Undoing it empties the whole stroke: a replay undoes all of a
-/// stroke's points, and then draws them one by one.
+/// Adds points to a stroke, one a step. The log keeps a stroke's run of points as one such command,
+/// packed, and stores each point as a command of its own. Undoing a step empties the whole stroke:
+/// a replay undoes all of a stroke's points, and then draws them one by one.
 class AddPointCommand : public SingleCommand<CurveObject>
 {
 public:
     AddPointCommand() = default;
-    AddPointCommand(CurveObject* stroke, const QPointF& point, bool inverted = false)
-        : SingleCommand(stroke), m_point(point), m_inverted(inverted)
-    {
-    }
+    AddPointCommand(CurveObject* stroke, const QPointF& point, bool inverted = false);
 
     QString name() const override { return QStringLiteral("AddPointCommand"); }
-    void redo() override { apply(!m_inverted); }
-    void undo() override { apply(m_inverted); }
+    void redo() override;
+    void undo() override;
     CommandPtr inverse() const override;
 
+    int stepCount() const override { return int(m_steps.size()); }
+    int stepTime(int step) const override { return time() + m_steps.at(size_t(step)).sinceFirst; }
+    void redoStep(int step) override { apply(!m_inverted, step); }
+    void writeStep(RecordWriter& out, int step) const override;
+    bool extend(const Command& next) override;
+
 private:
-    void apply(bool add);
-    void writeBody(RecordWriter& out) const override;
+#pragma pack(push, 2)
+    /// Packed, as a long lesson holds hundreds of thousands.
+    struct Step
+    {
+        double x;
+        double y;
+        quint16 sinceFirst; ///< milliseconds after the run's first step
+        QPointF point() const { return {x, y}; }
+    };
+#pragma pack(pop)
+
+    void apply(bool add, int step);
+    void writeBody(RecordWriter& out) const override
+    {
+        writeStepBody(out, 0);
+    }
+    void writeStepBody(RecordWriter& out, int step) const;
     void readBody(RecordReader& in, PageScene& page) override;
 
-    QPointF m_point;
+    std::vector<Step> m_steps;
     bool m_inverted = false;
 };
 
 /// One step of an eraser that takes a square out of objects; inverted, it puts the square back.
 ///
 /// A group passes the square on to the parts that it reaches. A record that no longer keeps the
-/// group stores the step as steps on those parts, placed where a replay of that record has them.
+/// group stores the step as steps of the same square on those parts, which a replay of that record
+/// finds where the group showed them, since the group's moves are stored as theirs too.
 class EraserCommand : public ListCommand
 {
 public:
@@ -42,18 +62,10 @@ public:
     void undo() override { apply(m_inverted); }
     std::optional<std::vector<CommandPtr>> storedAs(const KeptObjects& kept) const override;
 
-    /// Where an object stands in the coordinates of its group or page.
-    struct Stand
-    {
-        QTransform toParent;
-        double handleScale;
-    };
-
-    /// An object that the square reached, where it stood, and the parts that it reached there.
+    /// An object that the square reached, and the parts that it reached in it.
     struct Reached
     {
         BaseObject* object;
-        Stand stood;
         std::vector<Reached> parts;
     };
 

@@ -4,6 +4,7 @@
 #include "foundation/records/RecordWriter.h"
 #include "pages/PageScene.h"
 #include "pages/history/CommandFactory.h"
+#include "pages/history/GroupSteps.h"
 
 namespace {
 constexpr int kTickMs = 5;
@@ -19,13 +20,18 @@ Recorder::Recorder(PageScene& page) : m_page(page)
 void Recorder::addCommand(CommandPtr command)
 {
     if (!isPlaying())
-        m_commands.push_back(std::move(command));
+        append(m_commands, std::move(command));
+}
+
+void Recorder::append(std::vector<CommandPtr>& log, CommandPtr command)
+{
+    if (log.empty() || !log.back()->extend(*command))
+        log.push_back(std::move(command));
 }
 
 void Recorder::write(RecordWriter& out) const
 {
-    const ObjectList objects = m_page.objects();
-    const KeptObjects kept(objects.begin(), objects.end());
+    const KeptObjects kept = withTheirParts(m_page.objects());
     std::vector<const Command*> stored;
     std::vector<CommandPtr> standIns;
     for (const CommandPtr& command : m_commands) {
@@ -36,10 +42,15 @@ void Recorder::write(RecordWriter& out) const
             stored.push_back(command.get());
         }
     }
-    out << int(stored.size());
+    int steps = 0;
+    for (const Command* command : stored)
+        steps += command->stepCount();
+    out << steps;
     for (const Command* command : stored) {
-        out << command->name();
-        command->write(out);
+        for (int step = 0; step < command->stepCount(); ++step) {
+            out << command->name();
+            command->writeStep(out, step);
+        }
     }
 }
 
@@ -52,10 +63,12 @@ void Recorder::read(RecordReader& in)
             return;
         command->read(in, m_page);
         if (in.ok() && !command->isEmpty())
-            commands.push_back(std::move(command));
+            append(commands, std::move(command));
     }
-    if (in.ok())
-        std::move(commands.begin(), commands.end(), std::back_inserter(m_commands));
+    if (in.ok()) {
+        for (CommandPtr& command : commands)
+            append(m_commands, std::move(command));
+    }
 }
 
 bool Recorder::rewind()
@@ -75,9 +88,13 @@ bool Recorder::rewind()
     std::for_each(m_commands.rbegin(), m_commands.rend(),
                   [](const CommandPtr& command) { command->undo(); });
 
+    m_next = 0;
+    m_nextStep = 0;
     m_index = 0;
-    m_count = int(m_commands.size());
-    m_lastStamp = m_commands.front()->time();
+    m_count = 0;
+    for (const CommandPtr& command : m_commands)
+        m_count += command->stepCount();
+    m_lastStamp = m_commands.front()->stepTime(0);
     m_stepClock.start();
     return true;
 }
@@ -124,11 +141,16 @@ void Recorder::timeout()
 {
     if (m_index == m_count)
         return stop();
-    Command& command = *m_commands[m_index];
-    if (m_stepClock.elapsed() < std::min(qint64(command.time()) - m_lastStamp, kLongestWaitMs))
+    Command& command = *m_commands[m_next];
+    const int time = command.stepTime(m_nextStep);
+    if (m_stepClock.elapsed() < std::min(qint64(time) - m_lastStamp, kLongestWaitMs))
         return;
-    m_lastStamp = command.time();
+    m_lastStamp = time;
     m_stepClock.restart();
-    command.redo();
+    command.redoStep(m_nextStep);
+    if (++m_nextStep == command.stepCount()) {
+        ++m_next;
+        m_nextStep = 0;
+    }
     emit playProgress(m_index++, m_count);
 }

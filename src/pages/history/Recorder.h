@@ -22,6 +22,7 @@ class Recorder : public QObject
 public:
     explicit Recorder(PageScene& page);
 
+    /// A run of steps alike, such as a stroke's points, is one command.
     const std::vector<CommandPtr>& commands() const { return m_commands; }
     /// Nothing is logged while a replay is playing.
     void addCommand(CommandPtr command);
@@ -55,6 +56,8 @@ private:
         bool onPage;
     };
 
+    /// Adds to the last command's run when it can.
+    static void append(std::vector<CommandPtr>& log, CommandPtr command);
     bool rewind();
     void timeout();
 
@@ -65,8 +68,10 @@ private:
     QHash<BaseObject*, Original> m_originals;
     QTimer m_timer;
     QElapsedTimer m_stepClock;
+    size_t m_next = 0;  ///< the command that the next step belongs to
+    int m_nextStep = 0; ///< in that command's run
     int m_index = 0;
-    int m_count = 0; ///< what is logged during a pause is not part of this replay
+    int m_count = 0; ///< steps; what is logged during a pause is not part of this replay
     int m_lastStamp = 0;
 };
 

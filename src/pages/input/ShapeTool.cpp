@@ -11,7 +11,7 @@
 bool ShapeTool::press(const Pointer& pointer)
 {
     m_pressPoint = pointer.pos;
-    const FigureMaker maker(m_page);
+    const FigureMaker maker(m_page, m_editor);
     const DrawingSettings& settings = m_page.settings();
     std::unique_ptr<BaseObject> shape;
     if (m_page.toolMode() == ToolMode::Figure)

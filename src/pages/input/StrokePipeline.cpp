@@ -46,7 +46,7 @@ LiveStroke& StrokePipeline::createStroke()
     if (auto* intelligent = qobject_cast<IntelligenceCurve*>(stroke.get())) {
         QObject::connect(intelligent, &IntelligenceCurve::figureRecognize, &m_page,
                          [this](const IntelligenceCurve* obj) {
-                             FigureMaker(m_page).figureRecognize(obj->points());
+                             FigureMaker(m_page, m_editor).figureRecognize(obj->points().toList());
                          });
     }
     return *m_strokes.emplace_back(std::make_unique<LiveStroke>(LiveStroke{std::move(stroke), {}}));

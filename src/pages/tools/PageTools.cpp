@@ -1,6 +1,5 @@
 #include "pages/tools/PageTools.h"
 
-#include "pages/PageEditor.h"
 #include "pages/PageScene.h"
 #include "pages/camera/PageCamera.h"
 #include "pages/tools/Instrument.h"
@@ -33,11 +32,8 @@ void PageTools::addTool(std::unique_ptr<BaseTool> tool)
     connect(tool.get(), &BaseTool::changed, this, &PageTools::announceChange);
     connect(tool.get(), &BaseTool::toolClose, this, &PageTools::toolClose);
     if (const auto* instrument = qobject_cast<Instrument*>(tool.get())) {
-        connect(
-            instrument, &Instrument::addLine, this,
-            [this](const QPointF& pt1, const QPointF& pt2) { m_page.editor().addLine(pt1, pt2); });
-        connect(instrument, &Instrument::addFigure, this,
-                [this](const QPainterPath& path) { m_page.editor().addFigure(path); });
+        connect(instrument, &Instrument::addLine, this, &PageTools::lineDrawn);
+        connect(instrument, &Instrument::addFigure, this, &PageTools::figureDrawn);
     }
     m_tools.append(tool.get());
     m_page.addItem(tool.release());

@@ -32,6 +32,11 @@ public:
     /// Input that starts on a tool or on a button of the camera is theirs, whatever the tool mode.
     bool isOnTool(const QPointF& pos) const;
 
+signals:
+    // What the teacher has drawn along an instrument, in scene coordinates.
+    void lineDrawn(const QPointF& from, const QPointF& to);
+    void figureDrawn(const QPainterPath& path);
+
 private:
     QSize pageSize() const;
     void announceChange();

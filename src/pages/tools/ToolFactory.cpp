@@ -20,18 +20,18 @@ std::unique_ptr<BaseTool> make()
 const std::vector<ToolKind>& toolKinds()
 {
     static const std::vector<ToolKind> kinds = {
-        {ToolType::SearchLight, ActionId::SearchLight, "toolButton_searchlight", "探照灯", "69.png",
-         ToolShelf::Covers, make<SearchLight>},
-        {ToolType::Curtain, ActionId::Curtain, "toolButton_curtain", "遮幕", "68.png",
+        {ToolType::SearchLight, ActionId::SearchLight, "Spotlight", "toolButton_searchlight",
+         "探照灯", "69.png", ToolShelf::Covers, make<SearchLight>},
+        {ToolType::Curtain, ActionId::Curtain, "Curtain", "toolButton_curtain", "遮幕", "68.png",
          ToolShelf::Covers, make<CurtainTool>},
-        {ToolType::Ruler, ActionId::Ruler, "toolButton_ruler", "直尺", "51.png",
+        {ToolType::Ruler, ActionId::Ruler, "Ruler", "toolButton_ruler", "直尺", "51.png",
          ToolShelf::Instruments, make<Ruler>},
-        {ToolType::Protractor, ActionId::Protractor, "toolButton_protractor", "量角器", "50.png",
-         ToolShelf::Instruments, make<Protractor>},
-        {ToolType::Compasses, ActionId::Compasses, "toolButton_compass", "圆规", "48.png",
-         ToolShelf::Instruments, make<Compasses>},
-        {ToolType::Triangles, ActionId::Triangles, "toolButton_triangles", "三角板", "49.png",
-         ToolShelf::Instruments, make<Triangles>},
+        {ToolType::Protractor, ActionId::Protractor, "Protractor", "toolButton_protractor",
+         "量角器", "50.png", ToolShelf::Instruments, make<Protractor>},
+        {ToolType::Compasses, ActionId::Compasses, "Compasses", "toolButton_compass", "圆规",
+         "48.png", ToolShelf::Instruments, make<Compasses>},
+        {ToolType::Triangles, ActionId::Triangles, "Set Square", "toolButton_triangles", "三角板",
+         "49.png", ToolShelf::Instruments, make<Triangles>},
     };
     return kinds;
 }

@@ -14,6 +14,7 @@ struct ToolKind
 {
     ToolType type;
     ActionId id;
+    const char* text; ///< its command's name in English, which the language files may translate
     // The More panel's button.
     const char* name;
     const char* caption;

@@ -2,6 +2,8 @@
 
 #include "shell/toolbar/ValuePanel.h"
 
+#include <vector>
+
 /// The kinds of line and figure, and their colour, width, style and transparency.
 class FigurePanel : public ValuePanel
 {
@@ -9,6 +11,9 @@ class FigurePanel : public ValuePanel
 
 public:
     explicit FigurePanel(MainToolbar& toolbar);
+
+    /// The kinds of line, of flat figure and of solid, each row left to right.
+    static std::vector<ButtonRow> kindRows();
 
     /// The kind that was chosen last.
     ActionId lastFigureId() const { return m_lastFigureId; }

@@ -12,35 +12,35 @@ namespace {
 constexpr int kBarHeight = 70;
 
 constexpr CommandButton kMenuButtons[] = {
-    {"toolButton_menuOpen", "打开      ", "15.png", ActionId::OpenFile},
-    {"toolButton_menuImport", "导入      ", "14.png", ActionId::Import},
-    {"toolButton_menuExport", "导出      ", "1.png", ActionId::Export},
-    {"toolButton_menuSave", "保存     ", "2.png", ActionId::SaveFile},
-    {"toolButton_menuSaveAs", "另存为    ", "3.png", ActionId::SaveAs},
-    {"toolButton_menuPrint", "打印      ", "4.png", ActionId::Print},
-    {"toolButton_menuSettings", "设置      ", "settings.png", ActionId::Settings},
-    {"toolButton_menuHep", "使用说明  ", "5.png", ActionId::Manual},
-    {"toolButton_menuAbout", "关于      ", "8.png", ActionId::About},
-    {"toolButton_menuExit", "退出      ", "6.png", ActionId::Exit},
+    {"toolButton_menuOpen", "打开      ", "15.png", ActionId::OpenFile, "Open"},
+    {"toolButton_menuImport", "导入      ", "14.png", ActionId::Import, "Import"},
+    {"toolButton_menuExport", "导出      ", "1.png", ActionId::Export, "Export"},
+    {"toolButton_menuSave", "保存     ", "2.png", ActionId::SaveFile, "Save File"},
+    {"toolButton_menuSaveAs", "另存为    ", "3.png", ActionId::SaveAs, "Save As"},
+    {"toolButton_menuPrint", "打印      ", "4.png", ActionId::Print, "Print"},
+    {"toolButton_menuSettings", "设置      ", "settings.png", ActionId::Settings, "Settings"},
+    {"toolButton_menuHep", "使用说明  ", "5.png", ActionId::Manual, "Manual"},
+    {"toolButton_menuAbout", "关于      ", "8.png", ActionId::About, "About"},
+    {"toolButton_menuExit", "退出      ", "6.png", ActionId::Exit, "Exit"},
 };
 
 constexpr CommandButton kEraserButtons[] = {
-    {"toolButton_eraserObj", "对象擦 ", "88.png", ActionId::ObjectEraser},
-    {"toolButton_eraserBmpB", "位图擦（大） ", "85.png", ActionId::LargePointEraser},
-    {"toolButton_eraserBmpS", "位图擦（小） ", "85.png", ActionId::PointEraser},
-    {"toolButton_eraserImage", "图片擦       ", "89.png", ActionId::PictureEraser},
-    {"toolButton_eraserClear", "清除页面     ", "87.png", ActionId::ClearPage},
+    {"toolButton_eraserObj", "对象擦 ", "88.png", ActionId::ObjectEraser, "Object Eraser"},
+    {"toolButton_eraserBmpB", "位图擦（大） ", "85.png", ActionId::LargePointEraser, "Eraser"},
+    {"toolButton_eraserBmpS", "位图擦（小） ", "85.png", ActionId::PointEraser, "Small Eraser"},
+    {"toolButton_eraserImage", "图片擦       ", "89.png", ActionId::PictureEraser,
+     "Picture Eraser"},
+    {"toolButton_eraserClear", "清除页面     ", "87.png", ActionId::ClearPage, "Clear Page"},
 };
 
 constexpr CommandButton kNewPageButtons[] = {
-    {"toolButton_whitePage", "白板页    ", "91.png", ActionId::InsertWhitePage},
-    {"toolButton_imagePage", "图片页    ", "89.png", ActionId::InsertImagePage},
-    {"toolButton_screenPage", "屏幕页    ", "90.png", ActionId::InsertScreenPage},
+    {"toolButton_whitePage", "白板页    ", "91.png", ActionId::InsertWhitePage, "Blank Page"},
+    {"toolButton_imagePage", "图片页    ", "89.png", ActionId::InsertImagePage, "Picture Page"},
+    {"toolButton_screenPage", "屏幕页    ", "90.png", ActionId::InsertScreenPage,
+     "Screen Snapshot"},
 };
 
-template <size_t Count>
-ToolPanel* createList(MainToolbar& toolbar, const char* name, const QSize& size,
-                      const CommandButton (&entries)[Count])
+ToolPanel* createList(MainToolbar& toolbar, const char* name, const QSize& size, ButtonRow entries)
 {
     auto* list = new ToolPanel(toolbar, ToolPanel::Kind::List, name, size);
     for (const CommandButton& entry : entries) {
@@ -95,6 +95,11 @@ bool leavesPanelsOpen(ActionId id)
            || id == ActionId::TransparentAnnotation;
 }
 } // namespace
+
+std::vector<ButtonRow> MainToolbar::listRows()
+{
+    return {kMenuButtons, kEraserButtons, kNewPageButtons};
+}
 
 MainToolbar::MainToolbar(QWidget* board) : QWidget(board)
 {

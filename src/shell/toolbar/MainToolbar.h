@@ -4,9 +4,12 @@
 
 #include <QWidget>
 
+#include <vector>
+
 class FigurePanel;
 class QAbstractButton;
 class ToolPanel;
+class ButtonRow;
 struct CommandButton;
 
 /// The teaching tool bar along the bottom of the full-screen board, and the panels that pop up
@@ -31,6 +34,9 @@ public:
 
     /// Sends a button's command; most commands close the panels first.
     void sendCommand(ActionId id);
+
+    /// The commands of the menu, the erasers and the new pages, each list top to bottom.
+    static std::vector<ButtonRow> listRows();
 
 signals:
     void changePenColor(const QColor& color);

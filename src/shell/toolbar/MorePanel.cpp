@@ -8,50 +8,54 @@
 #include "platform/FileDialogs.h"
 #include "shell/toolbar/MainToolbar.h"
 
+#include <QBoxLayout>
 #include <QGridLayout>
 
 namespace {
 constexpr CommandButton kInserts[] = {
-    {"toolButton_text", "文字", "47.png", ActionId::InsertText},
-    {"toolButton_image", "图片", "46.png", ActionId::InsertPicture},
-    {"toolButton_tuchuan", "图窗", "36.png", ActionId::InsertImageWindow},
-    {"toolButton_flash", "flash", "37.png", ActionId::InsertFlash},
-    {"toolButton_video", "视频", "38.png", ActionId::InsertVideo},
-    {"toolButton_tabel", "表格", "39.png", ActionId::InsertTable},
-    {"toolButton_sound", "声音", "40.png", ActionId::InsertAudio},
-    {"toolButton_weblinker", "网络链接", "41.png", ActionId::InsertWebLink},
-    {"toolButton_3d", "3D模型", "42.png", ActionId::InsertModel},
+    {"toolButton_text", "文字", "47.png", ActionId::InsertText, "Text"},
+    {"toolButton_image", "图片", "46.png", ActionId::InsertPicture, "Picture"},
+    {"toolButton_tuchuan", "图窗", "36.png", ActionId::InsertImageWindow, "Picture Window"},
+    {"toolButton_flash", "flash", "37.png", ActionId::InsertFlash, "Flash"},
+    {"toolButton_video", "视频", "38.png", ActionId::InsertVideo, "Video"},
+    {"toolButton_tabel", "表格", "39.png", ActionId::InsertTable, "Table"},
+    {"toolButton_sound", "声音", "40.png", ActionId::InsertAudio, "Sound"},
+    {"toolButton_weblinker", "网络链接", "41.png", ActionId::InsertWebLink, "Web Page"},
+    {"toolButton_3d", "3D模型", "42.png", ActionId::InsertModel, "3-D Model"},
 };
 constexpr CommandButton kImports[] = {
-    {"toolButton_word", "Word", "43.png", ActionId::ImportWord},
-    {"toolButton_excel", "Excel", "44.png", ActionId::ImportExcel},
-    {"toolButton_ppt", "PPT", "45.png", ActionId::ImportPpt},
+    {"toolButton_word", "Word", "43.png", ActionId::ImportWord, "Word"},
+    {"toolButton_excel", "Excel", "44.png", ActionId::ImportExcel, "Excel"},
+    {"toolButton_ppt", "PPT", "45.png", ActionId::ImportPpt, "PowerPoint"},
 };
 
 constexpr CommandButton kViewing[] = {
-    {"toolButton_zoomin", "放大", "64.png", ActionId::ZoomIn},
-    {"toolButton_zoomout", "缩小", "65.png", ActionId::ZoomOut},
-    {"toolButton_freemove", "漫游", "66.png", ActionId::FreeMove},
-    {"toolButton_undo1", "撤销", "undo.png", ActionId::Undo},
-    {"toolButton_redo", "重做", "redu.png", ActionId::Redo},
-    {"toolButton_playback", "回放", "67.png", ActionId::ReplayPlay},
-    {"toolButton_screenlock", "黑屏", "60.png", ActionId::ScreenHold},
-    {"toolButton_record", "录制", "57.png", ActionId::RecordScreen},
+    {"toolButton_zoomin", "放大", "64.png", ActionId::ZoomIn, "Zoom In"},
+    {"toolButton_zoomout", "缩小", "65.png", ActionId::ZoomOut, "Zoom Out"},
+    {"toolButton_freemove", "漫游", "66.png", ActionId::FreeMove, "Pan"},
+    {"toolButton_undo1", "撤销", "undo.png", ActionId::Undo, "Undo"},
+    {"toolButton_redo", "重做", "redu.png", ActionId::Redo, "Redo"},
+    {"toolButton_playback", "回放", "67.png", ActionId::ReplayPlay, "Play"},
+    {"toolButton_screenlock", "黑屏", "60.png", ActionId::ScreenHold, "Lock Screen"},
+    {"toolButton_record", "录制", "57.png", ActionId::RecordScreen, "Record Screen"},
 };
 // What follows the teaching tools of each shelf in its row.
 constexpr CommandButton kAfterCovers[] = {
-    {"toolButton_magnifyingglass", "放大镜", "53.png", ActionId::Magnifier},
-    {"toolButton_screencapture", "屏幕拍照", "55.png", ActionId::CaptureScreen},
-    {"toolButton_pagecapture", "页面拍照", "55.png", ActionId::CapturePage},
-    {"toolButton_camera", "摄像头", "56.png", ActionId::Camera},
-    {"toolButton_doublescreen", "双屏", "61.png", ActionId::SplitScreen},
-    {"toolButton_mathinput", "数学输入", "58.png", ActionId::MathInput},
+    {"toolButton_magnifyingglass", "放大镜", "53.png", ActionId::Magnifier, "Magnifier"},
+    {"toolButton_screencapture", "屏幕拍照", "55.png", ActionId::CaptureScreen,
+     "Capture the Screen"},
+    {"toolButton_pagecapture", "页面拍照", "55.png", ActionId::CapturePage, "Capture the Page"},
+    {"toolButton_camera", "摄像头", "56.png", ActionId::Camera, "Document Camera"},
+    {"toolButton_doublescreen", "双屏", "61.png", ActionId::SplitScreen, "Split Screen"},
+    {"toolButton_mathinput", "数学输入", "58.png", ActionId::MathInput, "Math Input"},
 };
 constexpr CommandButton kAfterInstruments[] = {
-    {"toolButton_pptpage", "PPT讲课", "59.png", ActionId::PptLecture},
-    {"toolButton_videoeditor", "视频编辑", "video_editor.png", ActionId::VideoEditor},
-    {"toolButton_phone", "手机连接", "phone_qr.png", ActionId::PhoneQrCode},
-    {"toolButton_classroom", "加入课堂", "join_classroom.png", ActionId::JoinClassroom},
+    {"toolButton_pptpage", "PPT讲课", "59.png", ActionId::PptLecture, "Present Slides"},
+    {"toolButton_videoeditor", "视频编辑", "video_editor.png", ActionId::VideoEditor,
+     "Video Editor"},
+    {"toolButton_phone", "手机连接", "phone_qr.png", ActionId::PhoneQrCode, "Connect a Phone"},
+    {"toolButton_classroom", "加入课堂", "join_classroom.png", ActionId::JoinClassroom,
+     "Join a Classroom"},
 };
 
 /// The teaching tools of the shelf, then `rest`.
@@ -60,7 +64,7 @@ std::vector<CommandButton> shelfRow(ToolShelf shelf, ButtonRow rest)
     std::vector<CommandButton> row;
     for (const ToolKind& kind : toolKinds()) {
         if (kind.shelf == shelf)
-            row.push_back({kind.name, kind.caption, kind.icon, kind.id});
+            row.push_back({kind.name, kind.caption, kind.icon, kind.id, kind.text});
     }
     row.insert(row.end(), rest.begin(), rest.end());
     return row;
@@ -72,6 +76,11 @@ constexpr QRgb kPageColors[kBackgroundCount] = {
     qRgb(14, 99, 78),    qRgb(22, 84, 69),    qRgb(0, 156, 174), qRgb(0, 155, 128),
 };
 } // namespace
+
+std::vector<ButtonRow> MorePanel::commandRows()
+{
+    return {kInserts, kImports, kViewing, kAfterCovers, kAfterInstruments};
+}
 
 MorePanel::MorePanel(MainToolbar& toolbar)
     : ToolPanel(toolbar, Kind::Sheet, "label_more", {761, 641})
@@ -89,8 +98,11 @@ MorePanel::MorePanel(MainToolbar& toolbar)
                                  {kViewing, shelfRow(ToolShelf::Covers, kAfterCovers),
                                   shelfRow(ToolShelf::Instruments, kAfterInstruments)},
                                  sendEach);
-    // An empty last column lines the tools up with the rows above and below.
-    tools->addWidget(new QWidget, 0, kBackgroundCount);
+    // An empty last column lines the tools up with the rows above and below. What fills it lets a
+    // ninth tool there take the clicks.
+    auto* filler = new QWidget;
+    filler->setAttribute(Qt::WA_TransparentForMouseEvents);
+    tools->addWidget(filler, 0, kBackgroundCount);
     tools->setColumnStretch(kBackgroundCount, 1);
 
     addBackgrounds();
@@ -98,35 +110,45 @@ MorePanel::MorePanel(MainToolbar& toolbar)
 
 void MorePanel::addBackgrounds()
 {
-    constexpr int kColorRow = 0;
-    constexpr int kPictureRow = 1;
-    QGridLayout* grid = addGrid(" 背景");
-    grid->setVerticalSpacing(16);
-    for (int column = 0; column < kBackgroundCount; ++column) {
-        const QString number = QString::number(column + 1);
-        const QColor color(kPageColors[column]);
-        addBackground(grid, kColorRow, column,
-                      ToolButton::swatch("toolButton_page_color" + number, color),
+    addHeader(" 背景");
+    auto* rows = new QVBoxLayout;
+    rows->setSpacing(16);
+    box()->addLayout(rows);
+    const auto addRow = [rows] {
+        auto* row = new QHBoxLayout;
+        row->setSpacing(6);
+        rows->addLayout(row);
+        return row;
+    };
+
+    QBoxLayout* colors = addRow();
+    for (int i = 0; i < kBackgroundCount; ++i) {
+        const QColor color(kPageColors[i]);
+        const QString number = QString::number(i + 1);
+        addBackground(colors, ToolButton::swatch("toolButton_page_color" + number, color),
                       [this, color] { emit changePageColor(color); });
-        addBackground(grid, kPictureRow, column,
+    }
+    addBackground(colors, ToolButton::moreTile("toolButton_page_color_more"),
+                  [this] { choosePageColor(); });
+
+    QBoxLayout* pictures = addRow();
+    for (int i = 0; i < kBackgroundCount; ++i) {
+        const QString number = QString::number(i + 1);
+        addBackground(pictures,
                       ToolButton::tile("toolButton_page_img" + number, 'B' + number + ".png"),
                       [this, path = ToolButton::picturePath("bb" + number + ".png")] {
                           emit changePageImage(path);
                       });
     }
-    addBackground(grid, kColorRow, kBackgroundCount,
-                  ToolButton::moreTile("toolButton_page_color_more"),
-                  [this] { choosePageColor(); });
-    addBackground(grid, kPictureRow, kBackgroundCount,
-                  ToolButton::moreTile("toolButton_page_img_more"),
+    addBackground(pictures, ToolButton::moreTile("toolButton_page_img_more"),
                   [this] { choosePagePicture(); });
 }
 
-void MorePanel::addBackground(QGridLayout* grid, int row, int column, ToolButton* button,
+void MorePanel::addBackground(QBoxLayout* row, ToolButton* button,
                               const std::function<void()>& onClick)
 {
-    grid->addWidget(button, row, column, Qt::AlignHCenter);
-    grid->setColumnStretch(column, 1);
+    // Each cell of the row is as wide as the others, as a column of the sections above.
+    row->addWidget(button, 1, Qt::AlignHCenter);
     connect(button, &QToolButton::clicked, &m_toolbar, &MainToolbar::hidePopups);
     connect(button, &QToolButton::clicked, this, onClick);
 }

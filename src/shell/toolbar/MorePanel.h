@@ -3,6 +3,7 @@
 #include "shell/toolbar/ToolPanel.h"
 
 #include <functional>
+#include <vector>
 
 /// Things to insert, the teaching tools, and the colours and pictures for the page's background.
 class MorePanel : public ToolPanel
@@ -12,14 +13,16 @@ class MorePanel : public ToolPanel
 public:
     explicit MorePanel(MainToolbar& toolbar);
 
+    /// The panel's own commands, without the teaching tools of toolKinds().
+    static std::vector<ButtonRow> commandRows();
+
 signals:
     void changePageColor(const QColor& color);
     void changePageImage(const QPixmap& pix);
 
 private:
     void addBackgrounds();
-    void addBackground(QGridLayout* grid, int row, int column, ToolButton* button,
-                       const std::function<void()>& onClick);
+    void addBackground(QBoxLayout* row, ToolButton* button, const std::function<void()>& onClick);
     void choosePageColor();
     void choosePagePicture();
 };

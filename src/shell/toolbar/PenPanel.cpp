@@ -18,7 +18,7 @@ std::vector<CommandButton> penButtons()
 {
     std::vector<CommandButton> buttons;
     for (const PenKind& pen : penKinds()) {
-        buttons.push_back({pen.button, pen.caption, pen.picture, pen.action});
+        buttons.push_back({pen.button, pen.caption, pen.picture, pen.action, pen.text});
     }
     return buttons;
 }

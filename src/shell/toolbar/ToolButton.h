@@ -13,6 +13,8 @@ struct CommandButton
     const char* caption;
     const char* icon;
     ActionId id = ActionId::None;
+    /// The command's name in English, the text of its id that the language files may translate.
+    const char* text = nullptr;
 };
 
 /// One row of buttons of a panel, left to right: a whole table, or one made up at run time. It

@@ -10,11 +10,7 @@
 #include "views/ToolSettings.h"
 #include "views/capture/ClearScreen.h"
 
-#include <QTimer>
-
 namespace {
-constexpr int kRefocusMs = 200;
-
 /// False when the window has no picture of the desktop, which the teacher is then told.
 bool present(DesktopWindow& window, QWidget& board)
 {
@@ -23,13 +19,8 @@ bool present(DesktopWindow& window, QWidget& board)
         const QString failure = window.failure();
         window.close();
         showNotice(failure);
-        // A notice answered before the window manager took it leaves no window focused, and
-        // the first request for the keyboard can be lost with it.
+        // A notice closed before the window manager focused it leaves the keyboard with no one.
         board.activateWindow();
-        QTimer::singleShot(kRefocusMs, &board, [&board] {
-            if (!board.isActiveWindow())
-                board.activateWindow();
-        });
         return false;
     }
     window.showFullScreen();

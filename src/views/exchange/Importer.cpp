@@ -224,7 +224,8 @@ QString Importer::importHtml(const QString& path)
     const QFileInfo file(path);
     if (!file.isFile() || !file.isReadable())
         return unreadable(path);
-    ObjectInserter(*m_view.currentPage()).addUrlObject(file.absoluteFilePath(), kWebPageRect);
+    PageScene& page = *m_view.currentPage();
+    ObjectInserter(page, page.editor()).addUrlObject(file.absoluteFilePath(), kWebPageRect);
     m_view.toolSettings().setToolMode(ToolMode::Select);
     return {};
 }

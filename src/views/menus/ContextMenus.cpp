@@ -137,8 +137,10 @@ void ContextMenus::addCommands(CommandTable& commands)
     }
     for (const auto& command : kCircleCommands) {
         commands.add(command.first, [this, &command] {
-            if (isShown(m_menuTriangle))
-                (FigureMaker(*m_view.currentPage()).*command.second)(*m_menuTriangle);
+            if (!isShown(m_menuTriangle))
+                return;
+            PageScene& page = *m_view.currentPage();
+            (FigureMaker(page, page.editor()).*command.second)(*m_menuTriangle);
         });
     }
 }

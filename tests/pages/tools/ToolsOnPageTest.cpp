@@ -52,6 +52,25 @@ bool paintsWithinBounds(BaseTool& tool)
     return painted(false) && !painted(true);
 }
 
+/// The point of the tool's shape nearest the middle of its bounds.
+QPointF pointInside(const BaseTool& tool)
+{
+    const QPainterPath shape = tool.shape();
+    const QRect bounds = shape.boundingRect().toAlignedRect();
+    QPointF nearest = bounds.center();
+    qreal nearestDistance = std::numeric_limits<qreal>::max();
+    for (int x = bounds.left(); x < bounds.right(); x += 4) {
+        for (int y = bounds.top(); y < bounds.bottom(); y += 4) {
+            const qreal distance = QLineF(QPointF(x, y), bounds.center()).length();
+            if (distance < nearestDistance && shape.contains(QPointF(x, y))) {
+                nearest = QPointF(x, y);
+                nearestDistance = distance;
+            }
+        }
+    }
+    return nearest;
+}
+
 TEST_F(ToolsOnPageTest, EachPageTakesOneToolOfEachKind)
 {
     for (int pages = 0; pages < 2; ++pages) {
@@ -112,20 +131,25 @@ TEST_F(ToolsOnPageTest, NothingIsPaintedOutsideTheBoundsEvenInMidDrag)
         {ActionId::Curtain, {1900, 540}, {900, 540}},  //
         {ActionId::SearchLight, {960, 540}, {10, 10}}, // the opening over the edge
     };
-    for (const ToolKind& kind : toolKinds()) {
-        EXPECT_TRUE(std::any_of(std::begin(drags), std::end(drags),
-                                [&kind](const auto& drag) { return drag.tool == kind.id; }))
-            << kind.name << " is never dragged here";
-    }
-    for (const auto& [id, from, to] : drags) {
+    const auto dragAndHold = [this](ActionId id, auto from, auto to) {
         command(ActionId::NewWhitePage);
         auto& tool = place(id);
         const QImage before = rendered(page());
-        const auto points = pointsAlong(tool.mapToScene(from), tool.mapToScene(to));
+        const auto points = pointsAlong(tool.mapToScene(from(tool)), to(tool));
         holdAndMove(view, points);
         EXPECT_NE(rendered(page()), before) << int(id);
         EXPECT_TRUE(paintsWithinBounds(tool)) << int(id);
         sendMouse(view, QEvent::MouseButtonRelease, points.last());
+    };
+    for (const auto& drag : drags) {
+        dragAndHold(
+            drag.tool, [&drag](const BaseTool&) { return drag.from; },
+            [&drag](const BaseTool& tool) { return tool.mapToScene(drag.to); });
+    }
+    // Every tool of the table, by the middle of its body, over the page's corner.
+    for (const ToolKind& kind : toolKinds()) {
+        SCOPED_TRACE(kind.name);
+        dragAndHold(kind.id, pointInside, [](const BaseTool&) { return QPointF(2, 2); });
     }
 }
 

@@ -39,8 +39,10 @@ protected:
     QStringList loggedNames() const
     {
         QStringList names;
-        for (const CommandPtr& command : page().recorder().commands())
-            names << command->name();
+        for (const CommandPtr& command : page().recorder().commands()) {
+            for (int step = 0; step < command->stepCount(); ++step)
+                names << command->name();
+        }
         return names;
     }
 };

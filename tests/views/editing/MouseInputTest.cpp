@@ -114,7 +114,7 @@ TEST_F(MouseInputTest, FiguresLinesAndTablesAreDraggedOut)
 
 TEST_F(MouseInputTest, TriangleGetsItsCirclesWhereItIsShown)
 {
-    FigureMaker maker(page());
+    FigureMaker maker(page(), page().editor());
     auto triangle = maker.createFigure(FigureKind::Triangle, {}, FigureMaker::Look::Figure);
     triangle->setPoint(0, {0, 0});
     triangle->setPoint(1, {400, 0});

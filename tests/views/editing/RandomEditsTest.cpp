@@ -214,9 +214,13 @@ TEST_P(RandomEditsTest, UndoRedoAndReplayKeepTheirPromises)
     ASSERT_TRUE(view.document().saveTo(folder.filePath("random.iwb")));
     ASSERT_TRUE(view.document().openPath(folder.filePath("random.iwb")));
     EXPECT_TRUE(looksLike(saved));
+    // Reopened, the page has only what the file kept to replay from.
+    startReplay(page().recorder().commands().size());
+    EXPECT_TRUE(looksLike(saved));
+    command(ActionId::ReplayStop);
     checkStoppedReplays();
 }
 
-INSTANTIATE_TEST_SUITE_P(, RandomEditsTest, testing::Range(1, 4));
+INSTANTIATE_TEST_SUITE_P(, RandomEditsTest, testing::Range(1, 13));
 
 } // namespace

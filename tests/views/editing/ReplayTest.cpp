@@ -140,6 +140,34 @@ TEST_F(ReplayTest, EveryStoredCommandIsReadAndWrittenFieldByField)
     EXPECT_EQ(rendered(page()), before);
 }
 
+TEST_F(ReplayTest, PointsOfAStrokeArePackedAndKeepTheirTimesAsStored)
+{
+    const int stroke = addStroke({100, 100}, {500, 300})->objectId();
+    // Times as a run can count them after its first, one past that, and one that goes back.
+    const int times[] = {10, 20, 10 + 65535, 10 + 65535 + 65536, 5};
+    QByteArray known;
+    QDataStream out(&known, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_3);
+    out << int(std::size(times));
+    for (int time : times) {
+        out << QString("AddPointCommand") << time << QString("AddPointCommand")
+            << QPointF(time, 0.1 * time) << false << stroke;
+    }
+
+    Recorder stored(page());
+    RecordReader in(known);
+    stored.read(in);
+    ASSERT_TRUE(in.ok() && in.remaining() == 0);
+    std::vector<int> runs;
+    for (const CommandPtr& command : stored.commands())
+        runs.push_back(command->stepCount());
+    EXPECT_EQ(runs, std::vector<int>({3, 1, 1}));
+    QByteArray written;
+    RecordWriter writer(&written);
+    stored.write(writer);
+    EXPECT_EQ(written.toHex(), known.toHex());
+}
+
 TEST_F(ReplayTest, UndoneAndRedoneGesturesAreLoggedSoThatTheLogLeadsToThePage)
 {
     command(ActionId::Triangle);
@@ -221,6 +249,117 @@ INSTANTIATE_TEST_SUITE_P(, ErasedGroupTest,
                                          ErasedGroupTest::MovedAndBrokenApart,
                                          ErasedGroupTest::GroupedAnew,
                                          ErasedGroupTest::InnerGroupBrokenApartToo));
+
+/// Strokes erased before they are grouped, and what is done to the group before it is broken.
+class LostGroupTest : public ErasedGroupTest
+{
+public:
+    enum Change { Moved, Turned, ScaledUnevenly, TurnedPartScaledUnevenly, InnerGroupTurned };
+};
+
+TEST_P(LostGroupTest, AfterReopeningThePartsAreErasedWhereTheyWereBeforeTheGroup)
+{
+    command(ActionId::Pencil);
+    draw({100, 100}, {500, 120});
+    draw({100, 200}, {500, 220});
+    draw({150, 300}, {450, 330});
+    const ObjectList strokes = page().objects();
+    command(ActionId::PointEraser);
+    draw({300, 60}, {320, 360});
+    Gesture& gesture = page().gesture();
+    if (GetParam() == TurnedPartScaledUnevenly) {
+        // A part turned in its group: the group's uneven scale is no turn or scale of its own.
+        for (bool last : {false, true})
+            gesture.rotateObjects({strokes.first()}, 20, last);
+    }
+    BaseObject* inner = nullptr;
+    if (GetParam() == InnerGroupTurned) {
+        select({strokes.at(0), strokes.at(1)});
+        command(ActionId::Combine);
+        inner = page().objects().last();
+        for (bool last : {false, true})
+            gesture.rotateObjects({inner}, -25, last);
+        select({inner, strokes.at(2)});
+    } else {
+        select(strokes);
+    }
+    command(ActionId::Combine);
+    BaseObject* group = page().objects().last();
+    for (bool last : {false, true}) {
+        switch (GetParam()) {
+        case Moved:
+            gesture.moveObjects({group}, 40, 70, last);
+            break;
+        case Turned:
+        case InnerGroupTurned:
+            gesture.rotateObjects({group}, 15, last);
+            break;
+        case ScaledUnevenly:
+        case TurnedPartScaledUnevenly:
+            gesture.scaleObjectAt(group, {200, 150}, 1.3, 0.8, last);
+            break;
+        }
+    }
+    select({group});
+    command(ActionId::BreakCombine);
+    if (inner) {
+        select({inner});
+        command(ActionId::BreakCombine);
+    }
+
+    const QImage stored = look();
+    ASSERT_TRUE(view.document().saveTo(folder.filePath("group.iwb")));
+    ASSERT_TRUE(view.document().openPath(folder.filePath("group.iwb")));
+    command(ActionId::ReplayPlay);
+    command(ActionId::ReplayPause);
+    for (const CommandPtr& command : recorder().commands())
+        command->redo();
+    EXPECT_TRUE(imagesMatch(look(), stored, 24, 40));
+    command(ActionId::ReplayStop);
+    EXPECT_TRUE(imagesMatch(look(), stored));
+}
+
+INSTANTIATE_TEST_SUITE_P(, LostGroupTest,
+                         testing::Values(LostGroupTest::Moved, LostGroupTest::Turned,
+                                         LostGroupTest::ScaledUnevenly,
+                                         LostGroupTest::TurnedPartScaledUnevenly,
+                                         LostGroupTest::InnerGroupTurned));
+
+TEST_F(ReplayTest, AfterReopeningTheHistoryOfAGroupsPartsIsReplayedToo)
+{
+    const auto look = [this] {
+        page().clearSelection();
+        return rendered(page());
+    };
+    command(ActionId::Pencil);
+    draw({100, 100}, {500, 120});
+    draw({100, 200}, {500, 220});
+    command(ActionId::PointEraser);
+    draw({300, 60}, {320, 260});
+    const QImage erased = look();
+    const size_t erasedSteps = recorder().commands().size();
+    select(page().objects());
+    command(ActionId::Combine);
+    for (bool last : {false, true})
+        page().gesture().moveObjects(page().objects(), 30, 80, last);
+
+    const QImage stored = look();
+    const size_t steps = recorder().commands().size();
+    ASSERT_TRUE(view.document().saveTo(folder.filePath("group.iwb")));
+    ASSERT_TRUE(view.document().openPath(folder.filePath("group.iwb")));
+    ASSERT_EQ(recorder().commands().size(), steps);
+    command(ActionId::ReplayPlay);
+    command(ActionId::ReplayPause);
+    for (size_t step = 0; step < steps; ++step) {
+        if (step == erasedSteps) {
+            EXPECT_TRUE(imagesMatch(look(), erased));
+        }
+        recorder().commands().at(step)->redo();
+    }
+    EXPECT_TRUE(imagesMatch(look(), stored));
+    command(ActionId::ReplayStop);
+    EXPECT_TRUE(imagesMatch(look(), stored));
+}
 
 TEST_F(ReplayTest, AfterReopeningATurnedPictureIsErasedAgainWhereItWasErased)
 {

@@ -52,7 +52,7 @@ TEST_F(WebTest, LocalPageShowsItsPicturesButCannotReadOtherFiles)
             } catch (e) {}
             document.title = loot;
         }</script>)");
-    ObjectInserter(page()).addUrlObject(path, {200, 100, 600, 530});
+    ObjectInserter(page(), page().editor()).addUrlObject(path, {200, 100, 600, 530});
     EXPECT_TRUE(shows({400, 300}, Qt::red));
     const GraphicsWebView* web = last<UrlObject>().webView();
     ASSERT_TRUE(waitFor([&] { return !web->title().isEmpty(); }));
