@@ -31,9 +31,10 @@ QColor colorOnScreen(const QPoint& point)
         .pixelColor(0, 0);
 }
 
-void waitUntil(const std::function<bool()>& condition)
+/// Looks again every `pauseMs`, or at once for none.
+void waitUntil(const std::function<bool()>& condition, int pauseMs = 1)
 {
-    for (const QDeadlineTimer limit(30'000); !condition(); QThread::msleep(1)) {
+    for (const QDeadlineTimer limit(30'000); !condition(); QThread::msleep(pauseMs)) {
         if (limit.hasExpired())
             qFatal("The program did not get there");
     }
@@ -265,7 +266,9 @@ double timePenMove()
         pen += QPoint(kStep, 0);
         return millisecondsOf([&] {
             platform::injectPointerMove(pen);
-            waitUntil([&] { return inkEdge(kRow, 150, 1500) > before; });
+            // A pause between looks would round the figure up to a number of pauses: a look at the
+            // screen takes less than half a millisecond.
+            waitUntil([&] { return inkEdge(kRow, 150, 1500) > before; }, 0);
         });
     });
     platform::injectLeftButton(false);

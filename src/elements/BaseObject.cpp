@@ -9,6 +9,7 @@
 #include "foundation/records/RecordWriter.h"
 #include "foundation/records/StoredPath.h"
 
+#include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 
@@ -206,6 +207,12 @@ void BaseObject::changeContent(const std::function<void()>& change)
     change();
     update();
     report(&ObjectRelay::contentChanged, this);
+}
+
+void BaseObject::updateInPlace()
+{
+    if (scene() && isVisible())
+        scene()->update(sceneBoundingRect());
 }
 
 void BaseObject::eraseAt(const QRectF&) {}

@@ -6,6 +6,7 @@
 #include "elements/Linker.h"
 #include "elements/ObjectType.h"
 #include "foundation/records/EmbeddedFile.h"
+#include "foundation/records/StoredPicture.h"
 
 #include <QColor>
 #include <QGraphicsObject>
@@ -13,6 +14,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <vector>
 
 class ObjectRelay;
 class RecordReader;
@@ -104,6 +106,12 @@ public:
     virtual void stopPlayback() {}
     /// Frees the decoded pictures of an object that is out of sight.
     virtual void releaseDecoded() const {}
+    /// Adds the pictures that painting the object through `toDevice`, from the scene to the
+    /// screen's pixels, decodes, so that a page can have them decoded before it is shown.
+    virtual void addPicturesToShow(std::vector<StoredPicture>& /*pictures*/,
+                                   const QTransform& /*toDevice*/) const
+    {
+    }
 
     /// Covers all that a logged command can change; a replay ends by calling it. A class whose
     /// own fields follow from setRect(), erasing and the like adds them.
@@ -151,6 +159,10 @@ protected:
 
     /// Whether the object could still be saved and opened again with that rectangle.
     bool isAllowedRect(const QRectF& rect) const;
+
+    /// update() for a change of the pixels alone. The scene repaints the same area, but unlike
+    /// update() it doesn't then visit each of the page's objects to see whether it changed.
+    void updateInPlace();
 
     /// Emits a signal of the relay, if there is one.
     template <typename Signal, typename... Args>

@@ -53,14 +53,20 @@ PageReading readRecord(RecordReader& in, bool keepWithoutLog)
     const int id = in.read<int>();
     page->background().setBackgroundMode(in.read<BackgroundMode>());
 
+    // What strokes can make again they drop soon after they are read, a batch at a time, so
+    // that the next objects take the room.
+    constexpr size_t kStrokesInABatch = 256;
+    std::vector<const CurveObject*> strokes;
     for (int left = in.readCount(); left > 0 && in.ok(); --left) {
         if (auto object = readObject(in)) {
-            // What a stroke can make again it drops now, so that the next object takes the room.
             if (const auto* stroke = qobject_cast<CurveObject*>(object.get()))
-                stroke->releaseDecoded();
+                strokes.push_back(stroke);
             page->addObject(object.release());
         }
+        if (strokes.size() == kStrokesInABatch)
+            CurveObject::releaseDecoded(std::exchange(strokes, {}));
     }
+    CurveObject::releaseDecoded(strokes);
     for (int left = in.readCount(); left > 0 && in.ok(); --left) {
         if (auto tool = readTool(in))
             page->tools().addTool(std::move(tool));

@@ -228,6 +228,14 @@ void PageScene::releaseDecoded() const
         object->releaseDecoded();
 }
 
+void PageScene::decodeAhead(const QTransform& toDevice) const
+{
+    std::vector<StoredPicture> pictures;
+    for (const BaseObject* object : objects())
+        object->addPicturesToShow(pictures, toDevice);
+    StoredPicture::decodeTogether(pictures);
+}
+
 void PageScene::markChanged(PageChanges what)
 {
     emit pageChanged(this, what);

@@ -105,6 +105,9 @@ public:
     /// Called before another page is shown: ends what is under way and frees what it can.
     void deactivate();
     void releaseDecoded() const;
+    /// Called before the page is shown through `toDevice`, from the scene to the screen's pixels:
+    /// decodes what its first paint would, all at once.
+    void decodeAhead(const QTransform& toDevice) const;
 
     /// The one road by which every edit tells the lesson, the views, the thumbnails and the
     /// classroom that the page has changed.

@@ -203,6 +203,9 @@ void GraphicsView::cacheBackgroundIfDear()
 void GraphicsView::pageSwitch(PageScene*, PageScene* newPage)
 {
     m_toolSettings->applyPageSettings(newPage);
+    if (newPage)
+        newPage->decodeAhead(transform()
+                             * QTransform::fromScale(devicePixelRatioF(), devicePixelRatioF()));
     setScene(newPage);
     cacheBackgroundIfDear();
     resetCachedContent();

@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -108,6 +109,28 @@ TEST_F(PencilStrokeTest, LooksTheSameWhereverItLands)
         return rendered(scene).copy(QRect(QPoint(90, 90) + shift.toPoint(), QSize(222, 62)));
     };
     EXPECT_TRUE(imagesMatch(look({0.6, 0.6}), look({0, 0})));
+}
+
+TEST_F(PencilStrokeTest, StrokesPutOutOfSightTogetherKeepWhatEachAloneWould)
+{
+    // Every other one got a point after it was finished: its hit path no longer follows from its
+    // points, and must be kept.
+    std::vector<std::unique_ptr<CurveObject>> strokes;
+    std::vector<QByteArray> records;
+    for (int i = 0; i < 40; ++i) {
+        strokes.push_back(strokeThrough({{100, 100.0 + i}, {300, 140.0 + i}}));
+        if (i % 2 != 0)
+            strokes.back()->addPoint({320, 60});
+        records.push_back(recordOf(*strokes.back()));
+    }
+    std::vector<const CurveObject*> all(strokes.size());
+    std::transform(strokes.begin(), strokes.end(), all.begin(),
+                   [](const auto& stroke) { return stroke.get(); });
+    CurveObject::releaseDecoded(all);
+    for (int i = 0; i < 40; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(recordOf(*strokes[i]), records[i]);
+    }
 }
 
 TEST_F(PencilStrokeTest, StrokeOutOfSightIsHitAndSavedAsOneAlwaysInSight)

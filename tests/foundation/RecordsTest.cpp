@@ -6,6 +6,7 @@
 #include "foundation/records/StoredPath.h"
 #include "foundation/records/StoredPicture.h"
 #include "support/FileContents.h"
+#include "support/Images.h"
 #include "support/Printers.h"
 
 #include <QFileInfo>
@@ -57,6 +58,8 @@ TEST(RecordTest, HostileFieldsAreRefused)
     const int curveTo = QPainterPath::CurveToElement;
     EXPECT_TRUE(isRefusedAs<double>(bytesOf(double(NAN))));
     EXPECT_TRUE(isRefusedAs<QPointF>(bytesOf(1.0, 1e300)));
+    EXPECT_TRUE(isRefusedAs<QPointF>(bytesOf(double(NAN), 1.0)));
+    EXPECT_TRUE(isRefusedAs<QPointF>(bytesOf(1.0)));
     EXPECT_TRUE(isRefusedAs<QList<QPointF>>(bytesOf(0x7fffffff, 1.0, 1.0)));
     EXPECT_TRUE(isRefusedAs<QList<QPointF>>(bytesOf(-1)));
     EXPECT_TRUE(isRefusedAs<QByteArray>(bytesOf(0x7ffffff0, 0)));
@@ -145,6 +148,29 @@ TEST(RecordTest, PictureIsSavedWithTheBytesItCameWith)
     QByteArray again;
     RecordWriter(&again) << picture << 7;
     EXPECT_EQ(again, record);
+}
+
+TEST(RecordTest, PicturesDecodedTogetherEachShowTheirOwnPixels)
+{
+    // Enough for several threads, with a repeat and a null one among them.
+    std::vector<StoredPicture> pictures;
+    for (int i = 0; i < 60; ++i) {
+        QImage image(30, 20, QImage::Format_ARGB32);
+        image.fill(QColor::fromHsv(i * 6, 255, 255, 128));
+        pictures.push_back(StoredPicture::fromPng(StoredPicture(image).png()));
+    }
+    pictures.push_back(pictures[3]);
+    pictures.emplace_back();
+    StoredPicture::decodeTogether(pictures);
+    for (int i = 0; i < 60; ++i) {
+        SCOPED_TRACE(i);
+        const QImage shown = pictures[i].image();
+        EXPECT_EQ(shown.format(), QImage::Format_ARGB32_Premultiplied);
+        // Premultiplied at half alpha, a channel may be one off.
+        EXPECT_TRUE(colorsMatch(shown.convertToFormat(QImage::Format_ARGB32).pixelColor(5, 5),
+                                QColor::fromRgba(QColor::fromHsv(i * 6, 255, 255, 128).rgba()), 2));
+    }
+    EXPECT_TRUE(pictures.back().image().isNull());
 }
 
 TEST(RecordTest, VastPictureIsShrunkSoThatItsLessonOpensAgain)

@@ -32,13 +32,18 @@ void ImageObject::setRect(const QRectF& rect)
 void ImageObject::eraseAt(const QRectF& square)
 {
     m_visibleArea.erase(*this, square);
-    update();
+    updateInPlace();
 }
 
 void ImageObject::restoreAt(const QRectF& square)
 {
     m_visibleArea.restore(*this, square);
-    update();
+    updateInPlace();
+}
+
+void ImageObject::addPicturesToShow(std::vector<StoredPicture>& pictures, const QTransform&) const
+{
+    pictures.push_back(m_picture);
 }
 
 BaseObject::Restorer ImageObject::snapshot()

@@ -20,6 +20,8 @@ public:
     void setRect(const QRectF& rect) override;
     void eraseAt(const QRectF& square) override;
     void restoreAt(const QRectF& square) override;
+    void addPicturesToShow(std::vector<StoredPicture>& pictures,
+                           const QTransform& toDevice) const override;
     void releaseDecoded() const override { m_picture.releaseDecoded(); }
     Restorer snapshot() override;
     void save(RecordWriter& out) const override;

@@ -2,6 +2,7 @@
 
 #include "foundation/Clock.h"
 #include "foundation/Geometry.h"
+#include "foundation/Parallel.h"
 #include "foundation/records/RecordReader.h"
 #include "foundation/records/RecordWriter.h"
 
@@ -210,13 +211,13 @@ void CurveObject::setTransparence(double transparence)
 void CurveObject::eraseAt(const QRectF& square)
 {
     m_visibleArea.erase(*this, square);
-    update();
+    updateInPlace();
 }
 
 void CurveObject::restoreAt(const QRectF& square)
 {
     m_visibleArea.restore(*this, square);
-    update();
+    updateInPlace();
 }
 
 BaseObject::Restorer CurveObject::snapshot()
@@ -327,17 +328,50 @@ void CurveObject::keepHitPath()
         m_outlinePath = polylineFrom(0);
 }
 
+bool CurveObject::keepsHitPathOfPoints() const
+{
+    return !m_hitPathFromPoints && !m_hitPath.isEmpty() && m_points.size() >= fewestPoints()
+           && StoredPath(hitPathOfPoints()).bytes() == m_hitPath.bytes();
+}
+
+void CurveObject::forgetHitPath() const
+{
+    m_hitPath = StoredPath();
+    m_hitPathFromPoints = true;
+}
+
 void CurveObject::releaseDecoded() const
 {
     m_raster.releaseDecoded();
     m_deviceInk.drop();
     // Out of sight, a stroke keeps its hit path only if its points no longer give it, as after
     // a point was added to a finished stroke, or when it came from elsewhere.
-    if (!m_hitPathFromPoints && !m_hitPath.isEmpty() && m_points.size() >= fewestPoints()
-        && StoredPath(hitPathOfPoints()).bytes() == m_hitPath.bytes()) {
-        m_hitPath = StoredPath();
-        m_hitPathFromPoints = true;
+    if (keepsHitPathOfPoints())
+        forgetHitPath();
+}
+
+void CurveObject::releaseDecoded(const std::vector<const CurveObject*>& strokes)
+{
+    // Making a stroke's hit path costs as much as reading the rest of it.
+    std::vector<char> ofPoints(strokes.size());
+    constexpr size_t kLeastEach = 8;
+    forEachOnAllCores(strokes.size(), kLeastEach,
+                      [&](size_t i) { ofPoints[i] = strokes[i]->keepsHitPathOfPoints(); });
+    for (size_t i = 0; i < strokes.size(); ++i) {
+        strokes[i]->m_raster.releaseDecoded();
+        strokes[i]->m_deviceInk.drop();
+        if (ofPoints[i])
+            strokes[i]->forgetHitPath();
     }
+}
+
+void CurveObject::addPicturesToShow(std::vector<StoredPicture>& pictures,
+                                    const QTransform& toDevice) const
+{
+    // Enlarged, a stroke with its points draws its ink from them instead.
+    if (!m_raster.isNull()
+        && (DeviceInk::enlargement(toDevice) == 0 || m_points.size() < fewestPoints()))
+        pictures.push_back(m_raster);
 }
 
 void CurveObject::drawInk(QPainter& painter)

@@ -59,6 +59,11 @@ public:
     void eraseAt(const QRectF& square) override;
     void restoreAt(const QRectF& square) override;
     void releaseDecoded() const override;
+    /// The same for many strokes at once, such as those just read, their hit paths weighed on
+    /// every core.
+    static void releaseDecoded(const std::vector<const CurveObject*>& strokes);
+    void addPicturesToShow(std::vector<StoredPicture>& pictures,
+                           const QTransform& toDevice) const override;
     Restorer snapshot() override;
     void save(RecordWriter& out) const override;
     void load(RecordReader& in) override;
@@ -97,6 +102,10 @@ private:
     QRectF computeRect();
     QPainterPath hitPathOfPoints() const;
     StoredPath hitPath() const;
+    /// Whether the hit path that is kept is the one that the points give. Reads only the stroke,
+    /// so strokes may be asked on several threads.
+    bool keepsHitPathOfPoints() const;
+    void forgetHitPath() const;
     void setHitPath(const StoredPath& path);
     void showWhole();
     /// The whole stroke from its points, as a full render draws it.

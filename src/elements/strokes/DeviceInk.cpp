@@ -15,7 +15,11 @@ constexpr double kMost = 8;
 
 double DeviceInk::enlargement(const QPainter& painter)
 {
-    const QTransform& toDevice = painter.deviceTransform();
+    return enlargement(painter.deviceTransform());
+}
+
+double DeviceInk::enlargement(const QTransform& toDevice)
+{
     if (toDevice.type() > QTransform::TxScale || toDevice.m11() <= 0
         || std::abs(toDevice.m11() - toDevice.m22()) > 1e-6)
         return 0;

@@ -5,6 +5,7 @@
 #include <functional>
 
 class QPainter;
+class QTransform;
 class VisibleArea;
 
 /// A finished stroke's ink for a screen whose pixels are finer than the page's. The stroke's own
@@ -17,6 +18,8 @@ public:
     /// The enlargement at which `painter` draws onto its device, or 0 when it is none, or turns
     /// or shears what it draws: then the stroke's own picture is the better one.
     static double enlargement(const QPainter& painter);
+    /// The same for a painter whose device transform is `toDevice`.
+    static double enlargement(const QTransform& toDevice);
 
     /// Draws the ink of the stroke whose rectangle is `rect`, making it with `draw` (in item
     /// coordinates) when there is none for this enlargement yet. False when `painter` doesn't

@@ -184,7 +184,18 @@ RecordReader& RecordReader::operator>>(QFont& font)
 
 RecordReader& RecordReader::operator>>(QPointF& point)
 {
-    point = QPointF{readCoordinate(), readCoordinate()}; // braces fix the order of the two reads
+    // Both at once, as the stream would read them: a stroke and its log hold a point for each
+    // move of the pen, and going through the stream for each number cost more than the rest of
+    // reading them.
+    constexpr int kSize = 2 * sizeof(double);
+    char bytes[kSize];
+    point = QPointF();
+    if (!require(ok() && device().read(bytes, kSize) == kSize))
+        return *this;
+    const double x = qFromBigEndian<double>(bytes);
+    const double y = qFromBigEndian<double>(bytes + sizeof(double));
+    if (require(isCoordinate(x) && isCoordinate(y)))
+        point = {x, y};
     return *this;
 }
 

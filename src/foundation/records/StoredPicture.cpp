@@ -1,5 +1,6 @@
 #include "foundation/records/StoredPicture.h"
 
+#include "foundation/Parallel.h"
 #include "foundation/records/Png.h"
 
 #include <QBuffer>
@@ -8,6 +9,7 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -126,6 +128,19 @@ QSize StoredPicture::size() const
     return m_data ? m_data->size : QSize(0, 0);
 }
 
+namespace {
+QImage readForPainting(const QByteArray& bytes)
+{
+    // Its size was checked when the bytes came.
+    QImage image = read(bytes, true);
+    // Premultiplied pixels are copied straight onto the screen; plain ones are converted at every
+    // paint, which on a page full of strokes costs more than all the rest.
+    if (image.format() == QImage::Format_ARGB32)
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return image;
+}
+} // namespace
+
 QImage StoredPicture::image() const
 {
     if (!m_data)
@@ -134,14 +149,31 @@ QImage StoredPicture::image() const
         return m_data->fresh;
     if (const QImage* cached = decodedPictures->object(m_data.get()))
         return *cached;
-    // Its size was checked when the bytes came.
-    QImage image = read(m_data->bytes, true);
-    // Premultiplied pixels are copied straight onto the screen; plain ones are converted at every
-    // paint, which on a page full of strokes costs more than all the rest.
-    if (image.format() == QImage::Format_ARGB32)
-        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    QImage image = readForPainting(m_data->bytes);
     m_data->cache(image);
     return image;
+}
+
+void StoredPicture::decodeTogether(const std::vector<StoredPicture>& pictures)
+{
+    // Only the bytes go to the other threads; the cache is the GUI thread's.
+    std::vector<Data*> undecoded;
+    for (const StoredPicture& picture : pictures) {
+        Data* data = picture.m_data.get();
+        if (data && data->fresh.isNull() && !decodedPictures->contains(data))
+            undecoded.push_back(data);
+    }
+    std::sort(undecoded.begin(), undecoded.end());
+    undecoded.erase(std::unique(undecoded.begin(), undecoded.end()), undecoded.end());
+    std::vector<QImage> images(undecoded.size());
+    // A thread costs about as much to start as a handful of strokes to decode.
+    constexpr size_t kLeastEach = 16;
+    forEachOnAllCores(undecoded.size(), kLeastEach,
+                      [&](size_t i) { images[i] = readForPainting(undecoded[i]->bytes); });
+    for (size_t i = 0; i < undecoded.size(); ++i) {
+        if (!images[i].isNull())
+            undecoded[i]->cache(images[i]);
+    }
 }
 
 QByteArray StoredPicture::png() const

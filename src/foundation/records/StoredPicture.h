@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 /// A picture that goes into records. It keeps the bytes it came with or was first saved as, so it
 /// is encoded once at most, and it is decoded only when it is shown. Copies share everything.
@@ -43,6 +44,10 @@ public:
 
     /// Frees the pixels if they can be had again from the bytes.
     void releaseDecoded() const;
+
+    /// Decodes those that are about to be shown all at once, on every core, rather than one by
+    /// one as the first paint meets them. They then hold their pixels as image() leaves them.
+    static void decodeTogether(const std::vector<StoredPicture>& pictures);
 
 private:
     StoredPicture(const QByteArray& bytes, QSize size);

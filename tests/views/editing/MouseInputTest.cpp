@@ -148,6 +148,33 @@ TEST_F(MouseInputTest, UndoingAnErasureBringsBackOnlyWhatItTook)
     EXPECT_EQ(rendered(page()), afterFirst);
 }
 
+TEST_F(MouseInputTest, AnErasureAndItsUndoReachTheScreen)
+{
+    QImage red(200, 200, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    page().editor().addImage(red, {200, 500, 200, 200});
+    addStroke({100, 200}, {700, 200});
+    const auto shows = [](const QPoint& point, const QColor& color) {
+        return waitFor([&] { return screenshot().pixelColor(point) == color; });
+    };
+    ASSERT_TRUE(shows({300, 200}, Qt::black));
+    const struct
+    {
+        ActionId eraser;
+        QPoint spot;
+        QColor color;
+    } cases[] = {{ActionId::PointEraser, {300, 200}, Qt::black},
+                 {ActionId::PictureEraser, {300, 600}, Qt::red}};
+    for (const auto& erased : cases) {
+        SCOPED_TRACE(int(erased.eraser));
+        command(erased.eraser);
+        draw(erased.spot - QPoint(0, 60), erased.spot + QPoint(0, 60));
+        EXPECT_TRUE(shows(erased.spot, QColor(22, 84, 69)));
+        command(ActionId::Undo);
+        EXPECT_TRUE(shows(erased.spot, erased.color));
+    }
+}
+
 TEST_F(MouseInputTest, QuickSwipeErasesAllThatItCrossed)
 {
     QImage red(200, 200, QImage::Format_RGB32);
