@@ -194,6 +194,22 @@ protected:
         page().clearSelection();
         return rendered(page());
     }
+
+    /// Saves, reopens and replays the whole log with the snapshots off; the page looks as it did
+    /// then, and once more when the replay stops.
+    void expectTheReopenedLogAloneToShowIt()
+    {
+        const QImage stored = look();
+        ASSERT_TRUE(view.document().saveTo(folder.filePath("group.iwb")));
+        ASSERT_TRUE(view.document().openPath(folder.filePath("group.iwb")));
+        command(ActionId::ReplayPlay);
+        command(ActionId::ReplayPause);
+        for (const CommandPtr& command : recorder().commands())
+            command->redo();
+        EXPECT_TRUE(imagesMatch(look(), stored, 24, 40));
+        command(ActionId::ReplayStop);
+        EXPECT_TRUE(imagesMatch(look(), stored));
+    }
 };
 
 TEST_P(ErasedGroupTest, AfterReopeningTheLogAloneErasesItsParts)
@@ -232,16 +248,7 @@ TEST_P(ErasedGroupTest, AfterReopeningTheLogAloneErasesItsParts)
         command(ActionId::Combine);
     }
 
-    const QImage stored = look();
-    ASSERT_TRUE(view.document().saveTo(folder.filePath("group.iwb")));
-    ASSERT_TRUE(view.document().openPath(folder.filePath("group.iwb")));
-    command(ActionId::ReplayPlay);
-    command(ActionId::ReplayPause);
-    for (const CommandPtr& command : recorder().commands())
-        command->redo();
-    EXPECT_TRUE(imagesMatch(look(), stored, 24, 40));
-    command(ActionId::ReplayStop);
-    EXPECT_TRUE(imagesMatch(look(), stored));
+    expectTheReopenedLogAloneToShowIt();
 }
 
 INSTANTIATE_TEST_SUITE_P(, ErasedGroupTest,
@@ -307,16 +314,7 @@ TEST_P(LostGroupTest, AfterReopeningThePartsAreErasedWhereTheyWereBeforeTheGroup
         command(ActionId::BreakCombine);
     }
 
-    const QImage stored = look();
-    ASSERT_TRUE(view.document().saveTo(folder.filePath("group.iwb")));
-    ASSERT_TRUE(view.document().openPath(folder.filePath("group.iwb")));
-    command(ActionId::ReplayPlay);
-    command(ActionId::ReplayPause);
-    for (const CommandPtr& command : recorder().commands())
-        command->redo();
-    EXPECT_TRUE(imagesMatch(look(), stored, 24, 40));
-    command(ActionId::ReplayStop);
-    EXPECT_TRUE(imagesMatch(look(), stored));
+    expectTheReopenedLogAloneToShowIt();
 }
 
 INSTANTIATE_TEST_SUITE_P(, LostGroupTest,
