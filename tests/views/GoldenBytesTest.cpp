@@ -253,7 +253,7 @@ TEST_F(GoldenBytesTest, ClipboardRecord)
 TEST_F(GoldenBytesTest, ClassroomDatagrams)
 {
     QUdpSocket host;
-    ASSERT_TRUE(host.bind(QHostAddress::LocalHost));
+    ASSERT_TRUE(host.bind(QHostAddress(QHostAddress::LocalHost)));
     std::vector<SendCmdData> items;
     const BaseObject& line = *firstOf<LineObject>(objects);
     for (const ClassroomItemKind kind : {ClassroomItemKind::New, ClassroomItemKind::Update}) {
@@ -298,7 +298,7 @@ TEST_F(GoldenBytesTest, PhoneDatagrams)
     MobileServer board;
     board.setAdmitting(true);
     QUdpSocket phone;
-    ASSERT_TRUE(board.port() && phone.bind(QHostAddress::LocalHost));
+    ASSERT_TRUE(board.port() && phone.bind(QHostAddress(QHostAddress::LocalHost)));
     phone.writeDatagram(datagramOf(Connect, qint32(phone.localPort()), 64, 36),
                         QHostAddress::LocalHost, board.port());
 
