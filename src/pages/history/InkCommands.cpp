@@ -4,6 +4,7 @@
 #include "foundation/records/RecordReader.h"
 #include "foundation/records/RecordWriter.h"
 
+#include <cstring>
 #include <limits>
 
 AddPointCommand::AddPointCommand(CurveObject* stroke, const QPointF& point, bool inverted)
@@ -11,10 +12,77 @@ AddPointCommand::AddPointCommand(CurveObject* stroke, const QPointF& point, bool
 {
 }
 
+namespace {
+quint64 bitsOf(double value)
+{
+    quint64 bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+/// Alike to the bit, as the file stores them: QPointF's own comparison lets small differences pass.
+bool sameBits(const QPointF& a, const QPointF& b)
+{
+    return bitsOf(a.x()) == bitsOf(b.x()) && bitsOf(a.y()) == bitsOf(b.y());
+}
+} // namespace
+
+QPointF AddPointCommand::pointAt(int step) const
+{
+    if (!isShared())
+        return m_steps.at(size_t(step)).point();
+    return step == m_ownStep ? m_ownPoint : m_points.at(step);
+}
+
+quint16 AddPointCommand::sinceFirst(int step) const
+{
+    return isShared() ? m_sinceFirst.at(size_t(step)) : m_steps.at(size_t(step)).sinceFirst;
+}
+
+void AddPointCommand::share()
+{
+    if (!m_object || m_inverted || isShared())
+        return;
+    const QVector<QPointF>& points = m_object->points();
+    if (size_t(points.size()) != m_steps.size())
+        return;
+    int ownStep = -1;
+    for (int i = 0; i < points.size(); ++i) {
+        if (sameBits(points.at(i), m_steps[size_t(i)].point()))
+            continue;
+        if (ownStep >= 0)
+            return;
+        ownStep = i;
+    }
+    if (ownStep >= 0) {
+        m_ownStep = ownStep;
+        m_ownPoint = m_steps[size_t(ownStep)].point();
+    }
+    m_points = points;
+    m_sinceFirst.reserve(m_steps.size());
+    for (const Step& step : m_steps)
+        m_sinceFirst.push_back(step.sinceFirst);
+    std::vector<Step>().swap(m_steps);
+}
+
+void AddPointCommand::unshare()
+{
+    if (!isShared())
+        return;
+    m_steps.reserve(m_sinceFirst.size());
+    for (int step = 0; step < m_points.size(); ++step) {
+        const QPointF point = pointAt(step);
+        m_steps.push_back({point.x(), point.y(), m_sinceFirst[size_t(step)]});
+    }
+    m_points = {};
+    m_ownStep = -1;
+    std::vector<quint16>().swap(m_sinceFirst);
+}
+
 void AddPointCommand::apply(bool add, int step)
 {
     if (add)
-        m_object->addPoint(m_steps.at(size_t(step)).point());
+        m_object->addPoint(pointAt(step));
     else
         m_object->rebuild();
 }
@@ -36,8 +104,10 @@ CommandPtr AddPointCommand::inverse() const
     auto inverse = std::make_shared<AddPointCommand>();
     inverse->m_object = m_object;
     inverse->m_inverted = !m_inverted;
-    for (auto step = m_steps.rbegin(); step != m_steps.rend(); ++step)
-        inverse->m_steps.push_back({step->x, step->y, 0});
+    for (int step = stepCount() - 1; step >= 0; --step) {
+        const QPointF point = pointAt(step);
+        inverse->m_steps.push_back({point.x(), point.y(), 0});
+    }
     return inverse;
 }
 
@@ -48,16 +118,22 @@ bool AddPointCommand::extend(const Command& next)
         return false;
     // A run that would last longer than its steps can count starts anew.
     const int since = more->time() - time();
-    const auto latest =
-        std::max_element(more->m_steps.begin(), more->m_steps.end(),
-                         [](const Step& a, const Step& b) { return a.sinceFirst < b.sinceFirst; });
-    if (since < 0 || since + latest->sinceFirst > std::numeric_limits<quint16>::max())
+    quint16 latest = 0;
+    for (int step = 0; step < more->stepCount(); ++step)
+        latest = std::max(latest, more->sinceFirst(step));
+    if (since < 0 || since + latest > std::numeric_limits<quint16>::max())
         return false;
+    unshare();
     // A run grows a point at a time, and a stroke has a few dozen: a slack of a quarter at most.
-    if (m_steps.size() + more->m_steps.size() > m_steps.capacity())
-        m_steps.reserve(m_steps.size() + more->m_steps.size() + m_steps.size() / 4 + 4);
-    for (const Step& step : more->m_steps)
-        m_steps.push_back({step.x, step.y, quint16(step.sinceFirst + since)});
+    const size_t count = m_steps.size() + size_t(more->stepCount());
+    if (count > m_steps.capacity())
+        m_steps.reserve(count + m_steps.size() / 4 + 4);
+    for (int step = 0; step < more->stepCount(); ++step) {
+        const QPointF point = more->pointAt(step);
+        m_steps.push_back({point.x(), point.y(), quint16(more->sinceFirst(step) + since)});
+    }
+    // A stroke's points are logged after it is finished, so a run that has all of them is whole.
+    share();
     return true;
 }
 
@@ -69,7 +145,7 @@ void AddPointCommand::writeStep(RecordWriter& out, int step) const
 
 void AddPointCommand::writeStepBody(RecordWriter& out, int step) const
 {
-    out << m_steps.at(size_t(step)).point() << m_inverted << m_object->objectId();
+    out << pointAt(step) << m_inverted << m_object->objectId();
 }
 
 void AddPointCommand::readBody(RecordReader& in, PageScene& page)

@@ -4,8 +4,12 @@
 #include "pages/history/Command.h"
 
 /// Adds points to a stroke, one a step. The log keeps a stroke's run of points as one such command,
-/// packed, and stores each point as a command of its own. Undoing a step empties the whole stroke:
-/// a replay undoes all of a stroke's points, and then draws them one by one.
+/// packed, and stores each point as a command of its own. A run of all the points that its stroke
+/// holds shares them instead, when the stroke holds them as they were added but for one at most
+/// (a tap moves a pen's second point, which smoothing makes the same as its first). The stroke's
+/// points are copied on write, so the run keeps what it logged when they change. Undoing a step
+/// empties the whole stroke: a replay undoes all of a stroke's points, and then draws them one by
+/// one.
 class AddPointCommand : public SingleCommand<CurveObject>
 {
 public:
@@ -17,8 +21,11 @@ public:
     void undo() override;
     CommandPtr inverse() const override;
 
-    int stepCount() const override { return int(m_steps.size()); }
-    int stepTime(int step) const override { return time() + m_steps.at(size_t(step)).sinceFirst; }
+    int stepCount() const override
+    {
+        return int(isShared() ? m_sinceFirst.size() : m_steps.size());
+    }
+    int stepTime(int step) const override { return time() + sinceFirst(step); }
     void redoStep(int step) override { apply(!m_inverted, step); }
     void writeStep(RecordWriter& out, int step) const override;
     bool extend(const Command& next) override;
@@ -35,6 +42,15 @@ private:
     };
 #pragma pack(pop)
 
+    bool isShared() const
+    {
+        return !m_sinceFirst.empty();
+    }
+    QPointF pointAt(int step) const;
+    quint16 sinceFirst(int step) const;
+    /// Takes the stroke's points in place of the packed steps when they are the same.
+    void share();
+    void unshare();
     void apply(bool add, int step);
     void writeBody(RecordWriter& out) const override
     {
@@ -43,7 +59,11 @@ private:
     void writeStepBody(RecordWriter& out, int step) const;
     void readBody(RecordReader& in, PageScene& page) override;
 
-    std::vector<Step> m_steps;
+    std::vector<Step> m_steps;         ///< empty while shared
+    QVector<QPointF> m_points;         ///< the stroke's, while shared
+    std::vector<quint16> m_sinceFirst; ///< the times of the shared points
+    int m_ownStep = -1;                ///< the shared step whose point isn't the stroke's
+    QPointF m_ownPoint;
     bool m_inverted = false;
 };
 

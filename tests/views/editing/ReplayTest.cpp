@@ -168,6 +168,53 @@ TEST_F(ReplayTest, PointsOfAStrokeArePackedAndKeepTheirTimesAsStored)
     EXPECT_EQ(written.toHex(), known.toHex());
 }
 
+TEST_F(ReplayTest, ARunOfAStrokesOwnPointsKeepsWhatItLoggedAsTheStrokeChanges)
+{
+    const auto written = [](const Recorder& log) {
+        QByteArray bytes;
+        RecordWriter writer(&bytes);
+        log.write(writer);
+        return bytes;
+    };
+    draw({100, 100}, {500, 300});
+    const auto* stroke = dynamic_cast<const CurveObject*>(page().objects().value(0));
+    ASSERT_TRUE(stroke);
+    const int points = stroke->points().size();
+    const QByteArray logged = written(recorder());
+
+    // A replay empties the stroke and adds its points again one by one.
+    int pointsHalfWay = -1;
+    QByteArray halfWay;
+    QObject::connect(&recorder(), &Recorder::playProgress, &view, [&](int step, int count) {
+        if (step == count / 2) {
+            pointsHalfWay = stroke->points().size();
+            halfWay = written(recorder());
+        }
+    });
+    command(ActionId::ReplayPlay);
+    ASSERT_TRUE(waitFor([&] { return recorder().state() == RecorderState::Stopped; }));
+    EXPECT_GT(points - pointsHalfWay, 1);
+    EXPECT_EQ(halfWay.toHex(), logged.toHex());
+    EXPECT_EQ(written(recorder()).toHex(), logged.toHex());
+
+    // Read back, the run takes the stroke's points in, and gives them up for one more.
+    const CommandPtr run = recorder().commands().back();
+    ASSERT_EQ(run->stepCount(), points);
+    QByteArray known;
+    QDataStream out(&known, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_3);
+    out << RecordReader(logged).read<int>() + 1;
+    out.writeRawData(logged.constData() + sizeof(int), int(logged.size() - sizeof(int)));
+    out << QString("AddPointCommand") << run->stepTime(points - 1) << QString("AddPointCommand")
+        << QPointF(1, 2) << false << stroke->objectId();
+    Recorder stored(page());
+    RecordReader in(known);
+    stored.read(in);
+    ASSERT_TRUE(in.ok() && in.remaining() == 0);
+    EXPECT_EQ(stored.commands().back()->stepCount(), points + 1);
+    EXPECT_EQ(written(stored).toHex(), known.toHex());
+}
+
 TEST_F(ReplayTest, UndoneAndRedoneGesturesAreLoggedSoThatTheLogLeadsToThePage)
 {
     command(ActionId::Triangle);
