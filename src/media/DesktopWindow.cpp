@@ -30,5 +30,8 @@ void DesktopWindow::keyPressEvent(QKeyEvent* event)
 
 void DesktopWindow::closeEvent(QCloseEvent*)
 {
+    // Off the screen before whoever hears of it brings the board back: a window that comes up
+    // beneath a full-screen one is given no keyboard.
+    hide();
     emit closed();
 }

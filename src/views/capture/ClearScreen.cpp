@@ -5,6 +5,9 @@
 #include "views/GraphicsView.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QWidget>
+#include <QWindow>
 
 void letScreenSettle()
 {
@@ -22,7 +25,17 @@ void letScreenSettle()
 void uncoverDesktop(GraphicsView& view)
 {
     constexpr int kOtherProgramsMs = 300;
+    constexpr int kUnmappedWithinMs = 2000;
+    constexpr int kLookMs = 10;
     view.requestBoardVisible(false);
+    // Shown again before the window system has taken it off, the board would come back without
+    // its full-screen state.
+    const QWindow* board = view.window()->windowHandle();
+    for (const QDeadlineTimer limit(kUnmappedWithinMs);
+         board && board->isExposed() && !limit.hasExpired(); waitMs(kLookMs)) {
+        platform::flushWindowChanges();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
     letScreenSettle();
     waitMs(kOtherProgramsMs);
 }
