@@ -245,7 +245,11 @@ TEST_F(ScreenToolsTest, WithoutAPictureOfTheDesktopTheTeacherIsToldWhyAndNothing
                        && window.mainToolbar()->isVisible()
                        && (!likeATeacher || window.isActiveWindow());
             })) << int(id)
-                << (likeATeacher ? " answered by a teacher" : " answered at once");
+                << (likeATeacher ? " answered by a teacher" : " answered at once") << ": capturer "
+                << bool(shown<Capturer>()) << ", modal " << bool(QApplication::activeModalWidget())
+                << ", visible " << window.isVisible() << ", full screen " << window.isFullScreen()
+                << ", tool bar " << window.mainToolbar()->isVisible() << ", active "
+                << window.isActiveWindow();
             EXPECT_FALSE(shown<Magnifier>());
         }
     }

@@ -34,7 +34,8 @@ void uncoverDesktop(GraphicsView& view)
     for (const QDeadlineTimer limit(kUnmappedWithinMs);
          board && board->isExposed() && !limit.hasExpired(); waitMs(kLookMs)) {
         platform::flushWindowChanges();
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents
+                                        | QEventLoop::ExcludeSocketNotifiers);
     }
     letScreenSettle();
     waitMs(kOtherProgramsMs);
