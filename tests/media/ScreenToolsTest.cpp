@@ -57,8 +57,9 @@ protected:
     {
         window.actionClicked(id);
         auto* opened = shown<Window>();
-        EXPECT_TRUE(waitFor(
-            [opened] { return opened->isActiveWindow() && opened->windowHandle()->isExposed(); }));
+        EXPECT_TRUE(opened && waitFor([opened] {
+                        return opened->isActiveWindow() && opened->windowHandle()->isExposed();
+                    }));
         return opened;
     }
 
