@@ -45,7 +45,9 @@ private:
     /// and the specks beside it. It is kept as the rectangles, a fraction of the path's room.
     struct Rects
     {
-        std::array<QRectF, 3> rects;
+        /// The object's rectangle and the specks that keep a fully erased one out of sight.
+        static constexpr size_t kMost = 3;
+        std::array<QRectF, kMost> rects;
         int count = 0;
     };
 
