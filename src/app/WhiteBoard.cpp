@@ -193,6 +193,11 @@ void WhiteBoard::setBoardVisible(bool visible)
         m_dockSteppedAside = true;
         m_dock->hide();
     }
+    // A window manager may drop a hidden window's full-screen state, and Qt then forgets it too.
+    if (!visible)
+        m_stateWhenHidden = windowState();
+    else if (isHidden())
+        setWindowState(m_stateWhenHidden);
     setVisible(visible);
     if (visible && std::exchange(m_dockSteppedAside, false))
         m_dock->show();

@@ -78,5 +78,6 @@ private:
     RemoteCommands m_remote{*this};
     std::unique_ptr<platform::TouchFrame> m_touchFrame;
     bool m_dockSteppedAside = false;
+    Qt::WindowStates m_stateWhenHidden;
     bool m_escapeHeld = false;
 };
