@@ -19,11 +19,6 @@ constexpr int kPathElementSize = 4 + 8 + 8;
 constexpr int kPathTrailerSize = 4 + 4;
 constexpr double kMaxFontSize = 10000;
 
-bool isCoordinate(double value)
-{
-    return std::abs(value) <= RecordReader::kMaxCoordinate; // false for NaN too
-}
-
 // Qt takes a stored path as it comes, and its painters then read beyond a curve that lacks its
 // control points.
 bool isSoundPath(const QByteArray& body, int count)
@@ -32,8 +27,8 @@ bool isSoundPath(const QByteArray& body, int count)
     int controlPointsDue = 0;
     for (int i = 0; i < count; ++i, at += kPathElementSize) {
         const qint32 kind = qFromBigEndian<qint32>(at);
-        if (!isCoordinate(qFromBigEndian<double>(at + 4))
-            || !isCoordinate(qFromBigEndian<double>(at + 12)))
+        if (!RecordReader::isCoordinate(qFromBigEndian<double>(at + 4))
+            || !RecordReader::isCoordinate(qFromBigEndian<double>(at + 12)))
             return false;
         if (controlPointsDue > 0) {
             if (kind != QPainterPath::CurveToDataElement)
@@ -136,6 +131,16 @@ QByteArray RecordReader::readRaw(qint64 size)
         return {};
     const QByteArray bytes = device().read(size);
     return require(bytes.size() == size) ? bytes : QByteArray();
+}
+
+bool RecordReader::peek(char* bytes, qint64 size)
+{
+    return ok() && size <= remaining() && device().peek(bytes, size) == size;
+}
+
+void RecordReader::skip(qint64 size)
+{
+    require(device().skip(size) == size);
 }
 
 double RecordReader::readCoordinate()

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QVector>
 
+#include <cmath>
 #include <type_traits>
 
 class QColor;
@@ -54,6 +55,14 @@ public:
 
     /// Bytes with no length in front.
     QByteArray readRaw(qint64 size);
+    /// Copies the next `size` bytes without reading them. False when fewer are left or the stream
+    /// has failed.
+    bool peek(char* bytes, qint64 size);
+    /// Goes past bytes that peek() has found sound.
+    void skip(qint64 size);
+
+    /// Whether a coordinate or matrix entry is sound; false for NaN too.
+    static bool isCoordinate(double value) { return std::abs(value) <= kMaxCoordinate; }
 
     /// An integer of the type's own width; an enumerator is stored in 32 bits and may have any
     /// value.

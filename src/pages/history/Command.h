@@ -75,6 +75,14 @@ public:
         Q_UNUSED(next)
         return false;
     }
+    /// Reads the stored log's next command in as the run's last step, if it is one that extend()
+    /// would take; leaves the stream where it was otherwise.
+    virtual bool readNextStep(RecordReader& in, const PageScene& page)
+    {
+        Q_UNUSED(in)
+        Q_UNUSED(page)
+        return false;
+    }
 
     /// For a command that stands in for `other` in a stored log.
     void takeTimeOf(const Command& other) { m_time = other.m_time; }

@@ -3,7 +3,11 @@
 #include "elements/content/CombineObject.h"
 #include "foundation/records/RecordReader.h"
 #include "foundation/records/RecordWriter.h"
+#include "pages/PageScene.h"
 
+#include <QtEndian>
+
+#include <array>
 #include <cstring>
 #include <limits>
 
@@ -111,28 +115,81 @@ CommandPtr AddPointCommand::inverse() const
     return inverse;
 }
 
+bool AddPointCommand::makeRoom(int more, qint64 since, qint64 latest)
+{
+    // A run that would last longer than its steps can count starts anew.
+    if (since < 0 || latest > std::numeric_limits<quint16>::max())
+        return false;
+    unshare();
+    // A run grows a point at a time, and a stroke has a few dozen: a slack of a quarter at most.
+    const size_t count = m_steps.size() + size_t(more);
+    if (count > m_steps.capacity())
+        m_steps.reserve(count + m_steps.size() / 4 + 4);
+    return true;
+}
+
 bool AddPointCommand::extend(const Command& next)
 {
     const auto* more = dynamic_cast<const AddPointCommand*>(&next);
     if (!more || more->m_object != m_object || more->m_inverted != m_inverted)
         return false;
-    // A run that would last longer than its steps can count starts anew.
-    const int since = more->time() - time();
+    const qint64 since = qint64(more->time()) - time();
     quint16 latest = 0;
     for (int step = 0; step < more->stepCount(); ++step)
         latest = std::max(latest, more->sinceFirst(step));
-    if (since < 0 || since + latest > std::numeric_limits<quint16>::max())
+    if (!makeRoom(more->stepCount(), since, since + latest))
         return false;
-    unshare();
-    // A run grows a point at a time, and a stroke has a few dozen: a slack of a quarter at most.
-    const size_t count = m_steps.size() + size_t(more->stepCount());
-    if (count > m_steps.capacity())
-        m_steps.reserve(count + m_steps.size() / 4 + 4);
     for (int step = 0; step < more->stepCount(); ++step) {
         const QPointF point = more->pointAt(step);
         m_steps.push_back({point.x(), point.y(), quint16(more->sinceFirst(step) + since)});
     }
     // A stroke's points are logged after it is finished, so a run that has all of them is whole.
+    share();
+    return true;
+}
+
+namespace {
+/// The name of the command as a stored log has it.
+const QByteArray& storedName()
+{
+    static const QByteArray name = [] {
+        QByteArray bytes;
+        RecordWriter(&bytes) << AddPointCommand().name();
+        return bytes;
+    }();
+    return name;
+}
+} // namespace
+
+bool AddPointCommand::readNextStep(RecordReader& in, const PageScene& page)
+{
+    // A stroke's points are most of a log, and reading each the long way, as a command made by its
+    // name, cost more than the rest of the log. The fields are checked as read() checks them:
+    // after the name, the time, the name again, the point, whether inverted, and the stroke.
+    const QByteArray& name = storedName();
+    const int nameSize = name.size();
+    constexpr int kFieldsSize = 4 + 2 * 8 + 1 + 4;
+    std::array<char, 128> bytes{};
+    const int size = 2 * nameSize + kFieldsSize;
+    if (size > int(bytes.size()) || !in.peek(bytes.data(), size))
+        return false;
+    const char* at = bytes.data();
+    if (std::memcmp(at, name.constData(), size_t(nameSize)) != 0
+        || std::memcmp(at + nameSize + 4, name.constData(), size_t(nameSize)) != 0)
+        return false;
+    const qint32 stamp = qFromBigEndian<qint32>(at + nameSize);
+    at += 2 * nameSize + 4;
+    const QPointF point(qFromBigEndian<double>(at), qFromBigEndian<double>(at + 8));
+    const bool inverted = at[16] != 0;
+    const qint32 id = qFromBigEndian<qint32>(at + 17);
+    if (!RecordReader::isCoordinate(point.x()) || !RecordReader::isCoordinate(point.y())
+        || inverted != m_inverted || page.findObject(id) != m_object)
+        return false;
+    const qint64 since = qint64(stamp) - time();
+    if (!makeRoom(1, since, since))
+        return false;
+    in.skip(size);
+    m_steps.push_back({point.x(), point.y(), quint16(since)});
     share();
     return true;
 }

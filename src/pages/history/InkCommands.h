@@ -29,6 +29,7 @@ public:
     void redoStep(int step) override { apply(!m_inverted, step); }
     void writeStep(RecordWriter& out, int step) const override;
     bool extend(const Command& next) override;
+    bool readNextStep(RecordReader& in, const PageScene& page) override;
 
 private:
 #pragma pack(push, 2)
@@ -52,6 +53,9 @@ private:
     void share();
     void unshare();
     void apply(bool add, int step);
+    /// Makes room for `more` steps at the run's end, when they are within the time that it can
+    /// count from its first step: `since` that for the first of them, `latest` for the last.
+    bool makeRoom(int more, qint64 since, qint64 latest);
     void writeBody(RecordWriter& out) const override
     {
         writeStepBody(out, 0);

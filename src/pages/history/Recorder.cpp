@@ -58,6 +58,8 @@ void Recorder::read(RecordReader& in)
 {
     std::vector<CommandPtr> commands;
     for (int left = in.readCount(); left > 0; --left) {
+        if (!commands.empty() && commands.back()->readNextStep(in, m_page))
+            continue;
         CommandPtr command = createCommand(in.read<QString>());
         if (!in.require(command != nullptr))
             return;
