@@ -62,6 +62,13 @@ TEST(RecordTest, HostileFieldsAreRefused)
     EXPECT_TRUE(isRefusedAs<QPointF>(bytesOf(1.0)));
     EXPECT_TRUE(isRefusedAs<QList<QPointF>>(bytesOf(0x7fffffff, 1.0, 1.0)));
     EXPECT_TRUE(isRefusedAs<QList<QPointF>>(bytesOf(-1)));
+    const QVector<QPointF> points{{1, 2}, {-3, 4.5}};
+    EXPECT_EQ(RecordReader(bytesOf(points)).read<QVector<QPointF>>(), points);
+    EXPECT_TRUE(isRefusedAs<QVector<QPointF>>(bytesOf(points).chopped(1)));
+    EXPECT_TRUE(isRefusedAs<QVector<QPointF>>(bytesOf(2, 1.0, 1.0, 1.0, 1e300)));
+    EXPECT_TRUE(isRefusedAs<QVector<QPointF>>(bytesOf(2, 1.0, 1.0, double(NAN), 1.0)));
+    EXPECT_TRUE(isRefusedAs<QVector<QPointF>>(bytesOf(0x7fffffff, 1.0, 1.0)));
+    EXPECT_TRUE(isRefusedAs<QVector<QPointF>>(bytesOf(-1)));
     EXPECT_TRUE(isRefusedAs<QByteArray>(bytesOf(0x7ffffff0, 0)));
     EXPECT_TRUE(isRefusedAs<QString>(bytesOf(0x7ffffff0, 0)));
     EXPECT_TRUE(isRefusedAs<QPainterPath>(bytesOf(0x7fffffff, moveTo, 0.0, 0.0)));
@@ -130,6 +137,35 @@ TEST(RecordTest, PathsReadBackToTheSameBytesAndBounds)
         if (!qtRead.isEmpty()) {
             EXPECT_EQ(stored.controlPointRect(), qtRead.controlPointRect());
         }
+    }
+}
+
+TEST(RecordTest, PathsMadeByTheirElementsAreStoredQuicklyAsQtStoresThem)
+{
+    QPainterPath line(QPointF(1, 2));
+    line.lineTo(3, 4);
+    line.lineTo(-5, 6.5);
+    QPainterPath curved = line;
+    curved.moveTo(9, 9);
+    curved.cubicTo(1, 1, 2, 3, 4, 5);
+    QPainterPath closed = curved;
+    closed.closeSubpath();
+    QPainterPath moves;
+    moves.moveTo(1, 1);
+    moves.moveTo(2, 2); // takes the place of the first
+    moves.lineTo(3, 3);
+    moves.moveTo(4, 4);
+    moves.setFillRule(Qt::WindingFill);
+    QPainterPathStroker stroker;
+    stroker.setWidth(6);
+    for (const QPainterPath& path :
+         {QPainterPath(), QPainterPath(QPointF(7, 8)), line, curved, moves,
+          stroker.createStroke(line), stroker.createStroke(closed)}) {
+        const StoredPath quick = StoredPath::ofBuiltPath(path);
+        const StoredPath slow(path);
+        SCOPED_TRACE(slow.bytes().toHex().toStdString());
+        EXPECT_EQ(quick.bytes().toHex(), slow.bytes().toHex());
+        EXPECT_EQ(quick.controlPointRect(), slow.controlPointRect());
     }
 }
 

@@ -246,7 +246,7 @@ void CurveObject::load(RecordReader& in)
     m_outlineFromPoints = false;
     // Compared as stored: QPainterPath's own comparison lets small differences pass.
     if (!m_points.isEmpty() && !m_outlinePath.isEmpty()
-        && StoredPath(m_outlinePath).bytes() == StoredPath(polylineFrom(0)).bytes()) {
+        && StoredPath(m_outlinePath).bytes() == StoredPath::ofBuiltPath(polylineFrom(0)).bytes()) {
         m_outlinePath = QPainterPath();
         m_outlineFromPoints = true;
     }
@@ -310,7 +310,7 @@ QPainterPath CurveObject::hitPathOfPoints() const
 
 StoredPath CurveObject::hitPath() const
 {
-    return m_hitPathFromPoints ? StoredPath(hitPathOfPoints()) : m_hitPath;
+    return m_hitPathFromPoints ? StoredPath::ofBuiltPath(hitPathOfPoints()) : m_hitPath;
 }
 
 void CurveObject::setHitPath(const StoredPath& path)
@@ -331,7 +331,7 @@ void CurveObject::keepHitPath()
 bool CurveObject::keepsHitPathOfPoints() const
 {
     return !m_hitPathFromPoints && !m_hitPath.isEmpty() && m_points.size() >= fewestPoints()
-           && StoredPath(hitPathOfPoints()).bytes() == m_hitPath.bytes();
+           && StoredPath::ofBuiltPath(hitPathOfPoints()).bytes() == m_hitPath.bytes();
 }
 
 void CurveObject::forgetHitPath() const

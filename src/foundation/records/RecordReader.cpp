@@ -204,6 +204,28 @@ RecordReader& RecordReader::operator>>(QPointF& point)
     return *this;
 }
 
+RecordReader& RecordReader::operator>>(QVector<QPointF>& points)
+{
+    // A stroke holds a point for each move of the pen.
+    constexpr int kSize = 2 * sizeof(double);
+    points.clear();
+    const int count = readCount(kSize);
+    const QByteArray bytes = readRaw(qint64(count) * kSize);
+    if (!ok())
+        return *this;
+    points.reserve(count);
+    for (const char* at = bytes.constData(); at != bytes.constData() + bytes.size(); at += kSize) {
+        const double x = qFromBigEndian<double>(at);
+        const double y = qFromBigEndian<double>(at + sizeof(double));
+        if (!require(isCoordinate(x) && isCoordinate(y))) {
+            points.clear();
+            break;
+        }
+        points.append({x, y});
+    }
+    return *this;
+}
+
 RecordReader& RecordReader::operator>>(QSizeF& size)
 {
     size = QSizeF{readCoordinate(), readCoordinate()};

@@ -96,6 +96,8 @@ public:
         return *this;
     }
 
+    /// As a QVector is stored, read at once.
+    RecordReader& operator>>(QVector<QPointF>& points);
     RecordReader& operator>>(double& value);
     RecordReader& operator>>(QString& text);
     RecordReader& operator>>(QByteArray& bytes);

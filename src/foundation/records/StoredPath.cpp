@@ -43,6 +43,32 @@ StoredPath StoredPath::fromBytes(const QByteArray& bytes)
     return stored;
 }
 
+StoredPath StoredPath::ofBuiltPath(const QPainterPath& path)
+{
+    constexpr int kElementSize = 4 + 8 + 8;
+    StoredPath stored;
+    if (path.isEmpty())
+        return stored;
+    const int count = path.elementCount();
+    stored.m_bytes = QByteArray(4 + count * kElementSize + 4 + 4, Qt::Uninitialized);
+    char* at = stored.m_bytes.data();
+    qToBigEndian<qint32>(count, at);
+    at += 4;
+    int lastMove = 0;
+    for (int i = 0; i < count; ++i, at += kElementSize) {
+        const QPainterPath::Element& element = path.elementAt(i);
+        if (element.isMoveTo())
+            lastMove = i;
+        qToBigEndian<qint32>(element.type, at);
+        qToBigEndian<double>(element.x, at + 4);
+        qToBigEndian<double>(element.y, at + 12);
+    }
+    qToBigEndian<qint32>(lastMove, at);
+    qToBigEndian<qint32>(path.fillRule(), at + 4);
+    stored.m_bounds = path.controlPointRect();
+    return stored;
+}
+
 int StoredPath::elementCount() const
 {
     return m_bytes.size() < 4 ? 0 : qFromBigEndian<qint32>(m_bytes.constData());

@@ -22,6 +22,11 @@ public:
     const QByteArray& bytes() const { return m_bytes; }
     /// Of a path that RecordReader has found sound.
     static StoredPath fromBytes(const QByteArray& bytes);
+    /// The same as StoredPath(path), several times quicker, for a path made only by moveTo(),
+    /// lineTo() and cubicTo(), as QPainterPathStroker makes one. The record names where the last
+    /// subpath starts, which Qt keeps to itself: for such a path, at its last MoveTo. After
+    /// closeSubpath() Qt starts the next subpath without saying so.
+    static StoredPath ofBuiltPath(const QPainterPath& path);
 
 private:
     QByteArray m_bytes;
