@@ -29,7 +29,7 @@ RecordWriter& RecordWriter::operator<<(const StoredPath& path)
     return *this;
 }
 
-void RecordWriter::writeRaw(const QByteArray& bytes)
+void RecordWriter::writeRaw(const char* bytes, int size)
 {
-    stream().writeRawData(bytes.constData(), bytes.size());
+    stream().writeRawData(bytes, size);
 }

@@ -35,5 +35,6 @@ public:
     RecordWriter& operator<<(const StoredPath& path);
 
     /// Bytes with no length in front.
-    void writeRaw(const QByteArray& bytes);
+    void writeRaw(const QByteArray& bytes) { writeRaw(bytes.constData(), bytes.size()); }
+    void writeRaw(const char* bytes, int size);
 };

@@ -13,6 +13,13 @@ void Command::write(RecordWriter& out) const
     writeBody(out);
 }
 
+void Command::writeStep(RecordWriter& out, int step) const
+{
+    Q_UNUSED(step)
+    out << name();
+    write(out);
+}
+
 void Command::read(RecordReader& in, PageScene& page)
 {
     in >> m_time;

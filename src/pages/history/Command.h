@@ -63,12 +63,9 @@ public:
         Q_UNUSED(step)
         redo();
     }
-    /// As write() writes the step's own command.
-    virtual void writeStep(RecordWriter& out, int step) const
-    {
-        Q_UNUSED(step)
-        write(out);
-    }
+    /// As a stored log holds the step: the name of its own command, then that command as write()
+    /// writes it.
+    virtual void writeStep(RecordWriter& out, int step) const;
     /// Takes `next` in as the run's last step, if it continues the run.
     virtual bool extend(const Command& next)
     {

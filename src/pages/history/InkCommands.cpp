@@ -159,19 +159,29 @@ const QByteArray& storedName()
     }();
     return name;
 }
+
+/// A stored step: the name, the time, the name again, the point, whether inverted, and the
+/// stroke's id. A stroke's points are most of a log, and going through the data stream for each
+/// field cost more than the rest of the log.
+constexpr int kFieldsSize = 4 + 2 * 8 + 1 + 4;
+using StepBytes = std::array<char, 128>;
+
+int stepSize()
+{
+    const int size = 2 * storedName().size() + kFieldsSize;
+    Q_ASSERT(size <= int(StepBytes().size()));
+    return size;
+}
 } // namespace
 
 bool AddPointCommand::readNextStep(RecordReader& in, const PageScene& page)
 {
-    // A stroke's points are most of a log, and reading each the long way, as a command made by its
-    // name, cost more than the rest of the log. The fields are checked as read() checks them:
-    // after the name, the time, the name again, the point, whether inverted, and the stroke.
+    // The fields are checked as read() checks them.
     const QByteArray& name = storedName();
     const int nameSize = name.size();
-    constexpr int kFieldsSize = 4 + 2 * 8 + 1 + 4;
-    std::array<char, 128> bytes{};
-    const int size = 2 * nameSize + kFieldsSize;
-    if (size > int(bytes.size()) || !in.peek(bytes.data(), size))
+    const int size = stepSize();
+    StepBytes bytes{};
+    if (!in.peek(bytes.data(), size))
         return false;
     const char* at = bytes.data();
     if (std::memcmp(at, name.constData(), size_t(nameSize)) != 0
@@ -196,8 +206,20 @@ bool AddPointCommand::readNextStep(RecordReader& in, const PageScene& page)
 
 void AddPointCommand::writeStep(RecordWriter& out, int step) const
 {
-    out << stepTime(step) << name();
-    writeStepBody(out, step);
+    const QByteArray& name = storedName();
+    const int nameSize = name.size();
+    StepBytes bytes{};
+    char* at = bytes.data();
+    std::memcpy(at, name.constData(), size_t(nameSize));
+    qToBigEndian<qint32>(stepTime(step), at + nameSize);
+    std::memcpy(at + nameSize + 4, name.constData(), size_t(nameSize));
+    at += 2 * nameSize + 4;
+    const QPointF point = pointAt(step);
+    qToBigEndian<double>(point.x(), at);
+    qToBigEndian<double>(point.y(), at + 8);
+    at[16] = char(m_inverted ? 1 : 0);
+    qToBigEndian<qint32>(m_object->objectId(), at + 17);
+    out.writeRaw(bytes.data(), stepSize());
 }
 
 void AddPointCommand::writeStepBody(RecordWriter& out, int step) const

@@ -47,10 +47,8 @@ void Recorder::write(RecordWriter& out) const
         steps += command->stepCount();
     out << steps;
     for (const Command* command : stored) {
-        for (int step = 0; step < command->stepCount(); ++step) {
-            out << command->name();
+        for (int step = 0; step < command->stepCount(); ++step)
             command->writeStep(out, step);
-        }
     }
 }
 

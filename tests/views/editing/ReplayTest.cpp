@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 
 #include <functional>
+#include <numeric>
 
 namespace {
 
@@ -235,6 +236,13 @@ TEST_F(ReplayTest, AStepThatDoesNotContinueItsRunIsReadAsACommandOfItsOwn)
             // A log cut short in its last step is refused whole too.
             EXPECT_EQ(runs, cut ? std::vector<int>() : c.runs) << cut;
             EXPECT_EQ(in.ok(), !runs.empty()) << cut;
+            // All but a step of an object that has gone is written back as it was.
+            if (std::accumulate(runs.begin(), runs.end(), 0) == 5) {
+                QByteArray written;
+                RecordWriter writer(&written);
+                stored.write(writer);
+                EXPECT_EQ(written.toHex(), known.toHex());
+            }
         }
     }
 }
