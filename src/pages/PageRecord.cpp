@@ -21,8 +21,19 @@ void writeContent(RecordWriter& out, PageScene& page)
 
     const ObjectList objects = page.objects();
     out << objects.size();
-    for (const BaseObject* object : objects)
-        writeObject(out, *object);
+    // What strokes write of their hit paths they make a batch ahead, on every core.
+    constexpr int kObjectsInABatch = 256;
+    for (int first = 0; first < objects.size(); first += kObjectsInABatch) {
+        const int end = std::min(first + kObjectsInABatch, int(objects.size()));
+        std::vector<const CurveObject*> strokes;
+        for (int i = first; i < end; ++i) {
+            if (const auto* stroke = qobject_cast<const CurveObject*>(objects[i]))
+                strokes.push_back(stroke);
+        }
+        CurveObject::prepareToSave(strokes);
+        for (int i = first; i < end; ++i)
+            writeObject(out, *objects[i]);
+    }
 
     const QList<BaseTool*> tools = page.tools().tools();
     out << tools.size();

@@ -111,7 +111,7 @@ TEST_F(PencilStrokeTest, LooksTheSameWhereverItLands)
     EXPECT_TRUE(imagesMatch(look({0.6, 0.6}), look({0, 0})));
 }
 
-TEST_F(PencilStrokeTest, StrokesPutOutOfSightTogetherKeepWhatEachAloneWould)
+TEST_F(PencilStrokeTest, StrokesPutOutOfSightOrSavedTogetherKeepWhatEachAloneWould)
 {
     // Every other one got a point after it was finished: its hit path no longer follows from its
     // points, and must be kept.
@@ -130,6 +130,14 @@ TEST_F(PencilStrokeTest, StrokesPutOutOfSightTogetherKeepWhatEachAloneWould)
     for (int i = 0; i < 40; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(recordOf(*strokes[i]), records[i]);
+    }
+    // So do they when a save has them make their hit paths together, and after.
+    CurveObject::prepareToSave(all);
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 40; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(recordOf(*strokes[i]), records[i]) << round;
+        }
     }
 }
 

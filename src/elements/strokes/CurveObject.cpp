@@ -237,6 +237,8 @@ void CurveObject::save(RecordWriter& out) const
     BaseObject::save(out);
     out << m_points << m_visibleArea.path() << hitPath() << m_raster << m_finished
         << m_paintedCount;
+    if (m_hitPathFromPoints)
+        m_hitPath = StoredPath(); // made ahead for this save alone
 }
 
 void CurveObject::load(RecordReader& in)
@@ -310,7 +312,9 @@ QPainterPath CurveObject::hitPathOfPoints() const
 
 StoredPath CurveObject::hitPath() const
 {
-    return m_hitPathFromPoints ? StoredPath::ofBuiltPath(hitPathOfPoints()) : m_hitPath;
+    if (m_hitPathFromPoints && m_hitPath.isEmpty())
+        return StoredPath::ofBuiltPath(hitPathOfPoints());
+    return m_hitPath;
 }
 
 void CurveObject::setHitPath(const StoredPath& path)
@@ -348,6 +352,15 @@ void CurveObject::releaseDecoded() const
     // a point was added to a finished stroke, or when it came from elsewhere.
     if (keepsHitPathOfPoints())
         forgetHitPath();
+}
+
+void CurveObject::prepareToSave(const std::vector<const CurveObject*>& strokes)
+{
+    constexpr size_t kLeastEach = 8;
+    forEachOnAllCores(strokes.size(), kLeastEach, [&](size_t i) {
+        if (strokes[i]->m_hitPathFromPoints)
+            strokes[i]->m_hitPath = StoredPath::ofBuiltPath(strokes[i]->hitPathOfPoints());
+    });
 }
 
 void CurveObject::releaseDecoded(const std::vector<const CurveObject*>& strokes)

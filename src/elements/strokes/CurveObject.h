@@ -62,6 +62,9 @@ public:
     /// The same for many strokes at once, such as those just read, their hit paths weighed on
     /// every core.
     static void releaseDecoded(const std::vector<const CurveObject*>& strokes);
+    /// Has strokes about to be written make the hit paths that their points give, on every core;
+    /// each keeps its own until it has written it.
+    static void prepareToSave(const std::vector<const CurveObject*>& strokes);
     void addPicturesToShow(std::vector<StoredPicture>& pictures,
                            const QTransform& toDevice) const override;
     Restorer snapshot() override;
@@ -113,7 +116,7 @@ private:
 
     VisibleArea m_visibleArea;
     // Asked for only where the pen is. When it is what the points give, it is made again on demand
-    // and only its bounds are kept.
+    // and only its bounds are kept; a save about to write it has it made ahead.
     mutable StoredPath m_hitPath;
     mutable bool m_hitPathFromPoints = false;
     bool m_outlineFromPoints = false; ///< then m_outlinePath is empty, and the points give it
