@@ -393,6 +393,6 @@ void CurveObject::paint(QPainter* painter, const QStyleOptionGraphicsItem* optio
         && (m_points.size() < fewestPoints()
             || !m_deviceInk.paint(*painter, m_rect, m_visibleArea,
                                   [this](QPainter& onImage) { drawInk(onImage); })))
-        m_visibleArea.draw(*painter, m_rect, m_raster.image());
+        m_visibleArea.draw(*painter, m_rect, m_raster.imageToPaint());
     BaseObject::paint(painter, option, widget);
 }
