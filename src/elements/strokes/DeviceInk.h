@@ -29,7 +29,11 @@ public:
     bool paint(QPainter& painter, const QRectF& rect, const VisibleArea& visible,
                const std::function<void(QPainter&)>& draw);
 
-    void drop() const { m_packed = PackedPixels(), m_image = QImage(); }
+    void drop() const
+    {
+        m_packed = PackedPixels();
+        m_image = QImage();
+    }
     bool isEmpty() const { return m_packed.isNull() && m_image.isNull(); }
 
 private:
