@@ -28,7 +28,8 @@ public:
             return 0;
         if (pixel == m_lastPixel)
             return m_lastIndex;
-        size_t slot = (pixel * 2654435761U) % m_slots.size();
+        // The pixels of one ink differ most in their top bits, and a product's top bits mix all.
+        size_t slot = ((pixel ^ (pixel >> 15)) * 2654435761U) >> (32 - kSlotBits);
         while (m_slots[slot].index != 0 && m_slots[slot].pixel != pixel)
             slot = (slot + 1) % m_slots.size();
         if (m_slots[slot].index == 0) {
@@ -50,7 +51,8 @@ private:
         QRgb pixel = 0;
         int index = 0; ///< 0 for a free slot, as the transparent pixel is never kept in one
     };
-    std::array<Slot, 2 * kMostValues> m_slots{};
+    static constexpr int kSlotBits = 9; ///< for twice the values that there may be
+    std::array<Slot, size_t(1) << kSlotBits> m_slots{};
     std::vector<QRgb> m_values;
     QRgb m_lastPixel = 0;
     int m_lastIndex = 0;
@@ -98,11 +100,14 @@ PackedPixels PackedPixels::pack(const QImage& image)
         data->rows.push_back(quint32(codes.size()));
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         int done = 0; ///< where the last run ended
-        for (int x = 0; x < width;) {
-            if (line[x] == 0) {
+        for (int x = 0;;) {
+            // Most of a stroke's picture is transparent.
+            while (x + 4 <= width && (line[x] | line[x + 1] | line[x + 2] | line[x + 3]) == 0)
+                x += 4;
+            while (x < width && line[x] == 0)
                 ++x;
-                continue;
-            }
+            if (x == width)
+                break;
             // The run goes on to its last pixel that is not transparent before a gap.
             int end = x + 1;
             for (int next = end; next < width && next - end < kLeastGap && next - x < kLongestRun;
@@ -158,10 +163,13 @@ QImage PackedPixels::unpacked() const
         return {};
     image.fill(0);
     image.setDevicePixelRatio(m_data->pixelRatio);
+    // Not scanLine(), which asks at every row whether the pixels are shared.
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
     const uchar* codes = m_data->codes.data();
     const QRgb* values = m_data->values.data();
     for (int y = 0; y < m_data->size.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
         const uchar* code = codes + m_data->rows[size_t(y)];
         const uchar* const rowEnd = codes + m_data->rows[size_t(y) + 1];
         while (code < rowEnd) {
