@@ -270,7 +270,7 @@ bool CurveObject::saveRaster(const QString& folder) const
         return false;
     QPainter painter(&image);
     painter.setTransform(sceneTransform() * QTransform::fromTranslate(-place.x(), -place.y()));
-    m_visibleArea.draw(painter, m_rect, m_raster.image());
+    m_visibleArea.draw(painter, m_rect, m_raster.imageToPaint());
     painter.end();
     const QString name = QString("%1-%2-%3-%4-%5.png")
                              .arg(objectId())
