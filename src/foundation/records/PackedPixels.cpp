@@ -2,8 +2,8 @@
 
 #include <QCache>
 
-#include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -12,7 +12,8 @@ constexpr int kLongestRun = 255;
 // A run costs two bytes: fewer transparent pixels than this are cheaper kept inside one.
 constexpr int kLeastGap = 3;
 
-// About the pictures of the strokes under a hand's width of ink, at twice the page's pixels.
+// A pen-up paints again the hundred or so strokes under a written word: this holds them, or a
+// quarter as many at twice the page's pixels.
 constexpr int kPaintedBudgetKiB = 4 * 1024;
 
 /// The distinct pixels of a picture, the transparent one first.
