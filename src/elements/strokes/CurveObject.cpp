@@ -272,7 +272,7 @@ bool CurveObject::saveRaster(const QString& folder) const
         return false;
     QPainter painter(&image);
     painter.setTransform(sceneTransform() * QTransform::fromTranslate(-place.x(), -place.y()));
-    m_visibleArea.draw(painter, m_rect, m_raster.image());
+    m_visibleArea.draw(painter, m_rect, m_raster.imageToPaint());
     painter.end();
     const QString name = QString("%1-%2-%3-%4-%5.png")
                              .arg(objectId())
@@ -406,6 +406,6 @@ void CurveObject::paint(QPainter* painter, const QStyleOptionGraphicsItem* optio
         && (m_points.size() < fewestPoints()
             || !m_deviceInk.paint(*painter, m_rect, m_visibleArea,
                                   [this](QPainter& onImage) { drawInk(onImage); })))
-        m_visibleArea.draw(*painter, m_rect, m_raster.image());
+        m_visibleArea.draw(*painter, m_rect, m_raster.imageToPaint());
     BaseObject::paint(painter, option, widget);
 }

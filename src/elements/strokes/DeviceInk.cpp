@@ -40,18 +40,24 @@ bool DeviceInk::paint(QPainter& painter, const QRectF& rect, const VisibleArea& 
                      int(std::ceil(rect.height() * scale + phase.y())));
     if (!StoredPicture::isAllowedSize(size))
         return false;
-    if (m_image.isNull() || m_scale != scale || m_phase != phase || m_image.size() != size) {
+    if (isEmpty() || m_scale != scale || m_phase != phase || m_size != size) {
         m_scale = scale;
         m_phase = phase;
+        m_size = size;
         m_origin = rect.topLeft() - phase / scale;
-        m_image = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        m_image.fill(Qt::transparent);
-        m_image.setDevicePixelRatio(scale);
-        QPainter onImage(&m_image);
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        image.setDevicePixelRatio(scale);
+        QPainter onImage(&image);
         onImage.setRenderHint(QPainter::Antialiasing);
         onImage.translate(-m_origin);
         draw(onImage);
+        onImage.end();
+        visible.drawAt(painter, rect, m_origin, image);
+        m_packed = PackedPixels::pack(image);
+        m_image = m_packed.isNull() ? image : QImage();
+        return true;
     }
-    visible.drawAt(painter, rect, m_origin, m_image);
+    visible.drawAt(painter, rect, m_origin, m_packed.isNull() ? m_image : m_packed.toPaint());
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/records/PackedPixels.h"
+
 #include <QImage>
 
 #include <functional>
@@ -27,11 +29,18 @@ public:
     bool paint(QPainter& painter, const QRectF& rect, const VisibleArea& visible,
                const std::function<void(QPainter&)>& draw);
 
-    void drop() const { m_image = QImage(); }
-    bool isEmpty() const { return m_image.isNull(); }
+    void drop() const
+    {
+        m_packed = PackedPixels();
+        m_image = QImage();
+    }
+    bool isEmpty() const { return m_packed.isNull() && m_image.isNull(); }
 
 private:
+    /// The picture is kept in one of these, packed when it allows.
+    mutable PackedPixels m_packed;
     mutable QImage m_image;
+    QSize m_size;
     QPointF m_origin; ///< in item coordinates, where m_image's first pixel lies
     double m_scale = 0;
     QPointF m_phase;

@@ -1,6 +1,7 @@
 #include "foundation/records/StoredPicture.h"
 
 #include "foundation/Parallel.h"
+#include "foundation/records/PackedPixels.h"
 #include "foundation/records/Png.h"
 
 #include <QBuffer>
@@ -19,7 +20,28 @@ constexpr double kMaxPixels = 64 * 1024 * 1024;
 // Pages release their pictures when they are left. This bounds what one page can hold decoded.
 constexpr int kDecodedBudgetKiB = 640 * 1024;
 
-using DecodedPictures = QCache<const void*, QImage>;
+/// A picture's pixels as they are kept while it is shown: packed when they allow.
+struct Decoded
+{
+    QImage whole; ///< null when packed
+    PackedPixels packed;
+
+    static Decoded packedIfSmaller(QImage image)
+    {
+        PackedPixels packed = PackedPixels::pack(image);
+        if (!packed.isNull())
+            image = QImage();
+        return {image, packed};
+    }
+
+    bool isNull() const { return whole.isNull() && packed.isNull(); }
+    int costKiB() const
+    {
+        return int((packed.isNull() ? whole.sizeInBytes() : packed.sizeInBytes()) / 1024) + 1;
+    }
+};
+
+using DecodedPictures = QCache<const void*, Decoded>;
 Q_GLOBAL_STATIC_WITH_ARGS(DecodedPictures, decodedPictures, (kDecodedBudgetKiB))
 
 QImage withinAllowedSize(const QImage& image)
@@ -45,10 +67,10 @@ struct StoredPicture::Data
 
     ~Data() { uncache(); }
 
-    void cache(const QImage& image)
+    void cache(const Decoded& decoded)
     {
         wasCached = true;
-        decodedPictures->insert(this, new QImage(image), int(image.sizeInBytes() / 1024) + 1);
+        decodedPictures->insert(this, new Decoded(decoded), decoded.costKiB());
     }
 
     void uncache()
@@ -147,11 +169,32 @@ QImage StoredPicture::image() const
         return {};
     if (!m_data->fresh.isNull())
         return m_data->fresh;
-    if (const QImage* cached = decodedPictures->object(m_data.get()))
-        return *cached;
+    if (const Decoded* cached = decodedPictures->object(m_data.get())) {
+        if (cached->packed.isNull())
+            return cached->whole;
+        // Wanted whole, as by a picture on the page that is drawn scaled, it is kept so.
+        QImage whole = cached->packed.unpacked();
+        m_data->cache({whole, {}});
+        return whole;
+    }
     QImage image = readForPainting(m_data->bytes);
-    m_data->cache(image);
+    m_data->cache({image, {}});
     return image;
+}
+
+QImage StoredPicture::imageToPaint() const
+{
+    if (!m_data)
+        return {};
+    if (!m_data->fresh.isNull())
+        return m_data->fresh;
+    const Decoded* cached = decodedPictures->object(m_data.get());
+    if (!cached) {
+        const Decoded decoded = Decoded::packedIfSmaller(readForPainting(m_data->bytes));
+        m_data->cache(decoded);
+        return decoded.packed.isNull() ? decoded.whole : decoded.packed.toPaint();
+    }
+    return cached->packed.isNull() ? cached->whole : cached->packed.toPaint();
 }
 
 void StoredPicture::decodeTogether(const std::vector<StoredPicture>& pictures)
@@ -165,14 +208,15 @@ void StoredPicture::decodeTogether(const std::vector<StoredPicture>& pictures)
     }
     std::sort(undecoded.begin(), undecoded.end());
     undecoded.erase(std::unique(undecoded.begin(), undecoded.end()), undecoded.end());
-    std::vector<QImage> images(undecoded.size());
+    std::vector<Decoded> pixels(undecoded.size());
     // A thread costs about as much to start as a handful of strokes to decode.
     constexpr size_t kLeastEach = 16;
-    forEachOnAllCores(undecoded.size(), kLeastEach,
-                      [&](size_t i) { images[i] = readForPainting(undecoded[i]->bytes); });
+    forEachOnAllCores(undecoded.size(), kLeastEach, [&](size_t i) {
+        pixels[i] = Decoded::packedIfSmaller(readForPainting(undecoded[i]->bytes));
+    });
     for (size_t i = 0; i < undecoded.size(); ++i) {
-        if (!images[i].isNull())
-            undecoded[i]->cache(images[i]);
+        if (!pixels[i].isNull())
+            undecoded[i]->cache(pixels[i]);
     }
 }
 
@@ -187,7 +231,7 @@ QByteArray StoredPicture::png() const
             return {};
         m_data->bytes = buffer.data();
         if (!m_data->fresh.isNull())
-            m_data->cache(std::exchange(m_data->fresh, {}));
+            m_data->cache(Decoded::packedIfSmaller(std::exchange(m_data->fresh, {})));
     }
     return m_data->bytes;
 }

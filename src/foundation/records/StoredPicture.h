@@ -37,6 +37,9 @@ public:
 
     /// Decoded with an alpha channel, it comes premultiplied, as painting wants it.
     QImage image() const;
+    /// The same pixels, for a paint that only reads them. Pixels of few values, such as ink, are
+    /// kept packed while they are shown, and unpacked for a paint (see PackedPixels).
+    QImage imageToPaint() const;
     QByteArray png() const;
 
     /// Changes this copy alone. Nothing happens to a null picture.
@@ -46,7 +49,7 @@ public:
     void releaseDecoded() const;
 
     /// Decodes those that are about to be shown all at once, on every core, rather than one by
-    /// one as the first paint meets them. They then hold their pixels as image() leaves them.
+    /// one as the first paint meets them. They are then kept as imageToPaint() keeps them.
     static void decodeTogether(const std::vector<StoredPicture>& pictures);
 
 private:
