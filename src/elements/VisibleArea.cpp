@@ -98,11 +98,14 @@ void VisibleArea::setPath(const QPainterPath& path)
 
 bool VisibleArea::isUncut(const QRectF& rect) const
 {
-    // Asked each time the object is drawn: corner by corner, as the path's elements are compared,
-    // without making polygons on the heap.
+    // Asked each time the object is drawn, so without making polygons on the heap: corner by
+    // corner, as the path's elements are compared, unless the rectangle is the very same.
     if (m_rects.count == 0)
         return ::isUncut(m_path, rect);
-    if (cornersOf(m_rects.rects[0]) != cornersOf(rect))
+    const QRectF& first = m_rects.rects[0];
+    const bool same = first.x() == rect.x() && first.y() == rect.y()
+                      && first.width() == rect.width() && first.height() == rect.height();
+    if (!same && cornersOf(first) != cornersOf(rect))
         return false;
     for (int i = 1; i < m_rects.count; ++i) {
         for (const QPointF& corner : cornersOf(m_rects.rects[size_t(i)])) {
