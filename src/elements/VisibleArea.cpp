@@ -44,6 +44,11 @@ int rectsOf(const QPainterPath& path, Rects& rects)
     return same ? count : 0;
 }
 
+std::array<QPointF, 4> cornersOf(const QRectF& rect)
+{
+    return {rect.topLeft(), rect.topRight(), rect.bottomRight(), rect.bottomLeft()};
+}
+
 // Most objects were never erased, and clipping to a path costs more than drawing them.
 bool isUncut(const QPainterPath& path, const QRectF& rect)
 {
@@ -93,13 +98,17 @@ void VisibleArea::setPath(const QPainterPath& path)
 
 bool VisibleArea::isUncut(const QRectF& rect) const
 {
+    // Asked each time the object is drawn, so without making polygons on the heap: corner by
+    // corner, as the path's elements are compared, unless the rectangle is the very same.
     if (m_rects.count == 0)
         return ::isUncut(m_path, rect);
     const QRectF& first = m_rects.rects[0];
-    if (QPolygonF(first) != QPolygonF(rect))
+    const bool same = first.x() == rect.x() && first.y() == rect.y()
+                      && first.width() == rect.width() && first.height() == rect.height();
+    if (!same && cornersOf(first) != cornersOf(rect))
         return false;
     for (int i = 1; i < m_rects.count; ++i) {
-        for (const QPointF& corner : QPolygonF(m_rects.rects[size_t(i)])) {
+        for (const QPointF& corner : cornersOf(m_rects.rects[size_t(i)])) {
             if (rect.contains(corner))
                 return false;
         }

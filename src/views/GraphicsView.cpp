@@ -27,6 +27,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QOpenGLWidget>
 #include <QTextDocument>
 
 namespace {
@@ -163,6 +164,13 @@ void GraphicsView::resizeEvent(QResizeEvent* event)
     QGraphicsView::resizeEvent(event);
     for (PageScene* page : m_lesson->pages())
         updateToolReach(page);
+    paintOnlyThePageIfItCovers();
+}
+
+void GraphicsView::setupViewport(QWidget* viewport)
+{
+    QGraphicsView::setupViewport(viewport);
+    paintOnlyThePageIfItCovers();
 }
 
 void GraphicsView::setCoveredArea(const QRegion& area)
@@ -188,8 +196,10 @@ void GraphicsView::connectPage(PageScene* page)
     connect(&page->history(), &PageHistory::canUndoChanged, this, &GraphicsView::announceUndoState);
     connect(&page->history(), &PageHistory::canRedoChanged, this, &GraphicsView::announceUndoState);
     connect(&page->background(), &PageBackground::lookChanged, this, [this, page] {
-        if (page == currentPage())
+        if (page == currentPage()) {
             cacheBackgroundIfDear();
+            paintOnlyThePageIfItCovers();
+        }
     });
 }
 
@@ -200,6 +210,20 @@ void GraphicsView::cacheBackgroundIfDear()
     setCacheMode(page && !page->background().isPlain() ? CacheBackground : CacheNone);
 }
 
+void GraphicsView::paintOnlyThePageIfItCovers()
+{
+    // The main window and the view's frame paint their backgrounds beneath the viewport, unless
+    // it says that it paints every pixel itself: for a pen's move, that was most of the paint.
+    // The page does where its colour is opaque and it fills the viewport. A 3-D model's viewport
+    // is left as it is.
+    const PageScene* page = currentPage();
+    const bool covers =
+        page && page->background().backgroundColor().alpha() == 255
+        && page->sceneRect().contains(mapToScene(viewport()->rect()).boundingRect());
+    if (!qobject_cast<QOpenGLWidget*>(viewport()))
+        viewport()->setAttribute(Qt::WA_OpaquePaintEvent, covers);
+}
+
 void GraphicsView::pageSwitch(PageScene*, PageScene* newPage)
 {
     m_toolSettings->applyPageSettings(newPage);
@@ -208,6 +232,7 @@ void GraphicsView::pageSwitch(PageScene*, PageScene* newPage)
                              * QTransform::fromScale(devicePixelRatioF(), devicePixelRatioF()));
     setScene(newPage);
     cacheBackgroundIfDear();
+    paintOnlyThePageIfItCovers();
     resetCachedContent();
     announceCurrentPage();
 }
@@ -222,6 +247,7 @@ void GraphicsView::fitLesson()
     setRenderHint(QPainter::SmoothPixmapTransform, size != screen);
     for (PageScene* page : m_lesson->pages())
         updateToolReach(page);
+    paintOnlyThePageIfItCovers();
 }
 
 void GraphicsView::announceCurrentPage()

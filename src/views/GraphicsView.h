@@ -67,11 +67,14 @@ protected:
     bool viewportEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void setupViewport(QWidget* viewport) override;
 
 private:
     void connectPage(PageScene* page);
     void pageSwitch(PageScene* oldPage, PageScene* newPage);
     void cacheBackgroundIfDear();
+    /// Lets the widgets behind the viewport go unpainted while the page hides them.
+    void paintOnlyThePageIfItCovers();
     void fitLesson();
     void announceCurrentPage();
     void announceUndoState();

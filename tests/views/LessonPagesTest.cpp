@@ -1,5 +1,6 @@
 #include "support/BoardFixture.h"
 #include "support/Images.h"
+#include "support/Wait.h"
 #include "views/ToolSettings.h"
 
 #include <QSignalSpy>
@@ -79,6 +80,33 @@ TEST_F(LessonPagesTest, InkShowsWhileThePenIsDownAndIsKeptWhenThePageIsTurned)
     command(ActionId::FirstPage);
     command(ActionId::Undo);
     EXPECT_TRUE(imagesMatch(rendered(page()), rendered(*lesson().pages().last())));
+}
+
+TEST_F(LessonPagesTest, SeeThroughPageShowsWhatIsBehindTheBoard)
+{
+    // Behind an opaque page the board leaves the window unpainted; behind one that can be seen
+    // through, it must paint it again, or the last page's colour would stay on the screen.
+    const QColor seeThrough(0, 0, 255, 0);
+    PageScene* first = &page();
+    PageScene* second = lesson().newWhitePage();
+    const auto showsRed = [] { return screenshot().pixelColor(700, 500) == Qt::red; };
+    const struct
+    {
+        const char* change;
+        std::function<void()> toSeeThrough;
+    } cases[] = {
+        {"colour", [&] { page().background().setBackgroundColor(seeThrough); }},
+        {"turn", [&] { lesson().gotoPage(lesson().pages().indexOf(second)); }},
+    };
+    for (const auto& change : cases) {
+        SCOPED_TRACE(change.change);
+        second->background().setBackgroundColor(seeThrough);
+        lesson().gotoPage(lesson().pages().indexOf(first));
+        first->background().setBackgroundColor(Qt::red);
+        ASSERT_TRUE(waitFor(showsRed));
+        change.toSeeThrough();
+        EXPECT_TRUE(waitFor([&] { return !showsRed(); }));
+    }
 }
 
 } // namespace

@@ -10,7 +10,7 @@ bool PenTool::press(const Pointer& pointer)
     writer = {&m_pipeline.createStroke(), pointer.pos, m_page.settings().penWidth};
     if (m_page.toolMode() == ToolMode::TwoPens && pointer.pos.x() > m_page.width() / 2)
         writer.live->stroke->setColor(Qt::blue);
-    addPoint(writer, pointer, false);
+    addPoint(writer, pointer, false, true);
     return true;
 }
 
@@ -20,7 +20,7 @@ void PenTool::move(const Pointer& pointer)
         return;
     Writer& writer = m_writers[pointer.id];
     adaptBrushToSpeed(writer, pointer);
-    addPoint(writer, pointer, false);
+    addPoint(writer, pointer, false, true);
 }
 
 void PenTool::release(const Pointer& pointer)
@@ -29,8 +29,10 @@ void PenTool::release(const Pointer& pointer)
         return;
     Writer writer = m_writers.take(pointer.id);
     CurveObject& stroke = *writer.live->stroke;
-    // A finger jitters as it lifts, so its last point is filtered too, unless it only tapped.
-    addPoint(writer, pointer, pointer.isMouse() || stroke.points().size() == 1);
+    // A finger jitters as it lifts, so its last point is filtered too, unless it only tapped. The
+    // last pen to lift has its point shown with the strokes as they join the page.
+    addPoint(writer, pointer, pointer.isMouse() || stroke.points().size() == 1,
+             !m_writers.isEmpty());
     stroke.finish();
     if (m_writers.isEmpty())
         finish();
@@ -59,7 +61,7 @@ void PenTool::adaptBrushToSpeed(Writer& writer, const Pointer& pointer) const
         writer.brushWidth = std::min(writer.brushWidth + 1, penWidth * 3 / 2);
 }
 
-void PenTool::addPoint(Writer& writer, const Pointer& pointer, bool last)
+void PenTool::addPoint(Writer& writer, const Pointer& pointer, bool last, bool showNow)
 {
     QPointF point = pointer.pos;
     if (writer.live->stroke->hasWidthsInPoints()) {
@@ -69,5 +71,5 @@ void PenTool::addPoint(Writer& writer, const Pointer& pointer, bool last)
             contact.isEmpty() ? QSize(writer.brushWidth, writer.brushWidth) : contact;
         point = {packPoint(point, widths.width()).x(), packPoint(point, widths.height()).y()};
     }
-    m_pipeline.addStrokePoint(*writer.live, point, last);
+    m_pipeline.addStrokePoint(*writer.live, point, last, showNow);
 }

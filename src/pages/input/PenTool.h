@@ -32,7 +32,7 @@ private:
     };
 
     void adaptBrushToSpeed(Writer& writer, const Pointer& pointer) const;
-    void addPoint(Writer& writer, const Pointer& pointer, bool last);
+    void addPoint(Writer& writer, const Pointer& pointer, bool last, bool showNow);
 
     PageScene& m_page;
     StrokePipeline m_pipeline;

@@ -20,7 +20,7 @@ double StrokeBuffer::deviceRatio() const
     return ratio;
 }
 
-void StrokeBuffer::paintStrokeSegment(CurveObject& stroke)
+void StrokeBuffer::paintStrokeSegment(CurveObject& stroke, bool show)
 {
     const QRect scene(QPoint(), m_scene.sceneRect().size().toSize());
     const double ratio = deviceRatio();
@@ -35,7 +35,7 @@ void StrokeBuffer::paintStrokeSegment(CurveObject& stroke)
     painter.setClipRect(dirty); // so that clear() finds all of it
     stroke.paintIncrement(&painter);
     m_inked |= dirty;
-    if (!dirty.isEmpty())
+    if (show && !dirty.isEmpty())
         m_scene.update(dirty);
 }
 

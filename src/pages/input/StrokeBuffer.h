@@ -12,8 +12,9 @@ class StrokeBuffer
 public:
     explicit StrokeBuffer(QGraphicsScene& scene) : m_scene(scene) {}
 
-    /// Draws the stroke's new segments and has them shown.
-    void paintStrokeSegment(CurveObject& stroke);
+    /// Draws the stroke's new segments and has them shown, unless `show` is false: then they are
+    /// shown when the buffer is cleared, which the stroke's joining the page does at once.
+    void paintStrokeSegment(CurveObject& stroke, bool show);
     void clear();
     void release();
 

@@ -52,13 +52,13 @@ LiveStroke& StrokePipeline::createStroke()
     return *m_strokes.emplace_back(std::make_unique<LiveStroke>(LiveStroke{std::move(stroke), {}}));
 }
 
-bool StrokePipeline::addStrokePoint(LiveStroke& live, const QPointF& point, bool last)
+bool StrokePipeline::addStrokePoint(LiveStroke& live, const QPointF& point, bool last, bool showNow)
 {
     CurveObject& stroke = *live.stroke;
     const CurveObject::Smoothing smoothing = stroke.smoothing();
     if (smoothing == CurveObject::Smoothing::None) {
         addPointCommand(stroke, point);
-        m_buffer.paintStrokeSegment(stroke);
+        m_buffer.paintStrokeSegment(stroke, showNow);
         return true;
     }
     if (live.smoothWindow.isEmpty()) {
@@ -76,7 +76,7 @@ bool StrokePipeline::addStrokePoint(LiveStroke& live, const QPointF& point, bool
     if (smoothing == CurveObject::Smoothing::CatchingUp
         && distanceFromEnd(stroke, point) > (last ? kLastCatchUpDistance : kCatchUpDistance))
         addSmoothed(live, point);
-    m_buffer.paintStrokeSegment(stroke);
+    m_buffer.paintStrokeSegment(stroke, showNow);
     return true;
 }
 
@@ -99,12 +99,14 @@ bool StrokePipeline::commitPendingCommands()
     // Taken out first: adding a stroke signals, and whoever listens may end up here again.
     const auto strokes = std::exchange(m_strokes, {});
     const auto pointCommands = std::exchange(m_pointCommands, {});
-    m_buffer.clear();
     for (const auto& live : strokes) {
         live->stroke->finish();
         if (live->stroke->joinsThePage())
             m_editor.pushAddObject(std::move(live->stroke), false);
     }
+    // Cleared after the strokes came, so that the scene hears of both areas in one round and the
+    // view paints them once. Cleared first, the view would paint the buffer's area, then theirs.
+    m_buffer.clear();
     for (const CommandPtr& command : pointCommands)
         m_history.recordCmd(command);
     return !strokes.empty();

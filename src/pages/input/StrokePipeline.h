@@ -25,8 +25,9 @@ public:
 
     /// A stroke of the page's pen. It lives until the next commitPendingCommands().
     LiveStroke& createStroke();
-    /// False when the filter dropped the point.
-    bool addStrokePoint(LiveStroke& live, const QPointF& point, bool last);
+    /// False when the filter dropped the point. A point that commitPendingCommands() follows at
+    /// once needn't be shown now, and isn't, so that the view paints the pen's lifting once.
+    bool addStrokePoint(LiveStroke& live, const QPointF& point, bool last, bool showNow);
 
     /// Finishes every stroke and makes each one undo entry. False when there was none.
     bool commitPendingCommands();
