@@ -36,9 +36,8 @@ PageScene::PageScene(QObject* parent)
       m_relay(std::make_unique<ObjectRelay>())
 {
     connectRelay(*this, *m_relay);
-    // Qt would settle on the depth that suits the first few strokes. This one makes the index's
-    // cells about as large as a letter.
-    setBspTreeDepth(10);
+    // Until the page is shown, a list does: the index of a page of 300 strokes takes 100 KB.
+    setItemIndexMethod(NoIndex);
     qRegisterMetaType<PageChanges>();
 
     connect(m_history.get(), &PageHistory::aboutToStep, this, &PageScene::finishInput);
@@ -210,6 +209,16 @@ void PageScene::finishPlayback()
     m_animateManager->finishRunning();
 }
 
+void PageScene::activate()
+{
+    if (itemIndexMethod() == BspTreeIndex)
+        return;
+    setItemIndexMethod(BspTreeIndex);
+    // Qt would settle on the depth that suits the first few strokes. This one makes the index's
+    // cells about as large as a letter.
+    setBspTreeDepth(10);
+}
+
 void PageScene::deactivate()
 {
     m_input->deactivate();
@@ -218,6 +227,7 @@ void PageScene::deactivate()
     for (BaseObject* object : objects())
         object->pausePlayback();
     releaseDecoded();
+    setItemIndexMethod(NoIndex);
 }
 
 void PageScene::releaseDecoded() const
