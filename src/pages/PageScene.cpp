@@ -17,6 +17,7 @@
 #include "pages/history/Recorder.h"
 #include "pages/input/PageInput.h"
 #include "pages/tools/PageTools.h"
+#include "platform/PaintedAreas.h"
 
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsView>
@@ -227,6 +228,8 @@ void PageScene::deactivate()
     for (BaseObject* object : objects())
         object->pausePlayback();
     releaseDecoded();
+    for (QGraphicsItem* item : items())
+        platform::forgetPaintedAreas(*item);
     setItemIndexMethod(NoIndex);
 }
 
