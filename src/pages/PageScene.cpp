@@ -215,6 +215,11 @@ void PageScene::activate()
     if (itemIndexMethod() == BspTreeIndex)
         return;
     setItemIndexMethod(BspTreeIndex);
+    // A new index learns the page's rectangle only when it changes: without it, it would hold
+    // every item in one cell.
+    const QRectF page = sceneRect();
+    setSceneRect({});
+    setSceneRect(page);
     // Qt would settle on the depth that suits the first few strokes. This one makes the index's
     // cells about as large as a letter.
     setBspTreeDepth(10);
