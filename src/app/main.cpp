@@ -5,6 +5,7 @@
 #include "foundation/UiText.h"
 #include "foundation/widgets/MessageBoxes.h"
 #include "platform/InterfaceScale.h"
+#include "platform/LargeBlocks.h"
 #include "platform/PrivateFolder.h"
 #include "platform/SingleInstance.h"
 
@@ -37,6 +38,7 @@ QString lessonArgument()
 
 int main(int argc, char** argv)
 {
+    platform::mapLargeBlocksApart();
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF8"));
     addPluginPaths(argv[0]);
     platform::applyInterfaceScale();

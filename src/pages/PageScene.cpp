@@ -17,6 +17,7 @@
 #include "pages/history/Recorder.h"
 #include "pages/input/PageInput.h"
 #include "pages/tools/PageTools.h"
+#include "platform/PaintedAreas.h"
 
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsView>
@@ -36,9 +37,8 @@ PageScene::PageScene(QObject* parent)
       m_relay(std::make_unique<ObjectRelay>())
 {
     connectRelay(*this, *m_relay);
-    // Qt would settle on the depth that suits the first few strokes. This one makes the index's
-    // cells about as large as a letter.
-    setBspTreeDepth(10);
+    // Until the page is shown, a list does: the index of a page of 300 strokes takes 100 KB.
+    setItemIndexMethod(NoIndex);
     qRegisterMetaType<PageChanges>();
 
     connect(m_history.get(), &PageHistory::aboutToStep, this, &PageScene::finishInput);
@@ -210,6 +210,21 @@ void PageScene::finishPlayback()
     m_animateManager->finishRunning();
 }
 
+void PageScene::activate()
+{
+    if (itemIndexMethod() == BspTreeIndex)
+        return;
+    setItemIndexMethod(BspTreeIndex);
+    // A new index learns the page's rectangle only when it changes: without it, it would hold
+    // every item in one cell.
+    const QRectF page = sceneRect();
+    setSceneRect({});
+    setSceneRect(page);
+    // Qt would settle on the depth that suits the first few strokes. This one makes the index's
+    // cells about as large as a letter.
+    setBspTreeDepth(10);
+}
+
 void PageScene::deactivate()
 {
     m_input->deactivate();
@@ -218,6 +233,9 @@ void PageScene::deactivate()
     for (BaseObject* object : objects())
         object->pausePlayback();
     releaseDecoded();
+    for (QGraphicsItem* item : items())
+        platform::forgetPaintedAreas(*item);
+    setItemIndexMethod(NoIndex);
 }
 
 void PageScene::releaseDecoded() const

@@ -102,6 +102,9 @@ public:
     /// Brings a replay or an animation to its end at once. Whoever saves, exports or sends the
     /// page calls this first.
     void finishPlayback();
+    /// Called before the page is shown: indexes its objects by place, which a page out of sight
+    /// does without.
+    void activate();
     /// Called before another page is shown: ends what is under way and frees what it can.
     void deactivate();
     void releaseDecoded() const;

@@ -109,4 +109,29 @@ TEST_F(LessonPagesTest, SeeThroughPageShowsWhatIsBehindTheBoard)
     }
 }
 
+TEST_F(LessonPagesTest, OnlyTheShownPageKeepsAnIndexOfItsObjects)
+{
+    // A page out of sight goes without the index, which takes room; the shown one needs it, for
+    // the pen's work to depend on what lies under the pen alone.
+    const auto indexedPages = [this] {
+        QList<PageScene*> indexed;
+        for (PageScene* each : lesson().pages()) {
+            if (each->itemIndexMethod() == QGraphicsScene::BspTreeIndex)
+                indexed << each;
+        }
+        return indexed;
+    };
+    PageScene* first = &page();
+    draw();
+    lesson().newWhitePage();
+    EXPECT_THAT(indexedPages(), ElementsAre(&page()));
+    command(ActionId::FirstPage);
+    EXPECT_THAT(indexedPages(), ElementsAre(first));
+    EXPECT_EQ(page().itemAt({300, 100}, {}), page().objects().value(0));
+    lesson().replacePage(first, std::make_unique<PageScene>());
+    EXPECT_THAT(indexedPages(), ElementsAre(&page()));
+    lesson().deletePage(&page());
+    EXPECT_THAT(indexedPages(), ElementsAre(&page()));
+}
+
 } // namespace

@@ -65,10 +65,12 @@ void Recorder::read(RecordReader& in)
         if (in.ok() && !command->isEmpty())
             append(commands, std::move(command));
     }
-    if (in.ok()) {
-        for (CommandPtr& command : commands)
-            append(m_commands, std::move(command));
-    }
+    if (!in.ok())
+        return;
+    // A page's log is read once and kept while the lesson is open: without room to spare.
+    m_commands.reserve(m_commands.size() + commands.size());
+    for (CommandPtr& command : commands)
+        append(m_commands, std::move(command));
 }
 
 bool Recorder::rewind()

@@ -122,6 +122,7 @@ void Lesson::show(PageScene* page)
         return;
     if (m_current)
         m_current->deactivate();
+    page->activate();
     PageScene* oldPage = std::exchange(m_current, page);
     emit pageSwitched(oldPage, page);
 }

@@ -36,6 +36,7 @@ void SketchView::showPage(PageScene* page)
 {
     if (PageScene* oldPage = currentPage())
         oldPage->deactivate();
+    page->activate();
     page->setToolMode(m_toolMode);
     setScene(page);
 }
