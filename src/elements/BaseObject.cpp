@@ -245,15 +245,25 @@ void BaseObject::save(RecordWriter& out) const
 
 void BaseObject::load(RecordReader& in)
 {
+    QByteArray outline;
+    loadKeepingOutline(in, outline);
+    m_outlinePath = RecordReader::pathOf(outline);
+}
+
+void BaseObject::loadKeepingOutline(RecordReader& in, QByteArray& outline)
+{
     prepareGeometryChange();
+    m_outlinePath = QPainterPath();
     ObjectType type{};
     double handleScale = 0;
     QTransform transform;
     QString linker;
     QPointF pos;
     in >> m_stamp >> m_rect >> m_color >> type >> m_id >> m_penWidth >> m_lineStyle
-        >> m_transparence >> m_locked >> handleScale >> transform >> m_outlinePath >> m_handlePath
-        >> m_linkerType >> m_linkerTrigger >> linker >> pos;
+        >> m_transparence >> m_locked >> handleScale >> transform;
+    outline = in.readPathRecord();
+    const QByteArray handles = in.readPathRecord();
+    in >> m_linkerType >> m_linkerTrigger >> linker >> pos;
     m_handleSize = 0;
     m_linker = EmbeddedFile(linker, FileOrigin::Record);
     m_linker.read(in);
@@ -269,7 +279,7 @@ void BaseObject::load(RecordReader& in)
     // Setting even the identity would have each item keep a transform of its own.
     if (!transform.isIdentity() || !this->transform().isIdentity())
         setTransform(transform);
-    settleHandlePath();
+    settleHandlePath(handles);
 }
 
 QRectF BaseObject::rotateHandleRect(int size) const
@@ -313,16 +323,18 @@ QPainterPath BaseObject::handlePath() const
     return m_handleSize != 0 ? buildHandlePath(m_handleSize) : m_handlePath;
 }
 
-void BaseObject::settleHandlePath()
+void BaseObject::settleHandlePath(const QByteArray& record)
 {
+    m_handlePath = RecordReader::pathOf(record);
     if (!m_handlesOnDemand || m_handlePath.isEmpty())
         return;
-    // Compared as stored: QPainterPath's own comparison lets small differences pass.
-    const QByteArray stored = StoredPath(m_handlePath).bytes();
+    // Compared as stored: QPainterPath's own comparison lets small differences pass. A sound
+    // record is what its path would store, and the frame's rectangles and ellipses are stored as
+    // ofBuiltPath() stores them.
     const bool usual = m_handleScale == 1;
     for (int size : {usual ? kDrawnHandleSize : kTouchedHandleSize,
                      usual ? kTouchedHandleSize : kDrawnHandleSize}) {
-        if (StoredPath(buildHandlePath(size)).bytes() == stored) {
+        if (StoredPath::ofBuiltPath(buildHandlePath(size)).bytes() == record) {
             m_handleSize = size;
             m_handlePath = QPainterPath();
             return;

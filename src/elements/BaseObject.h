@@ -146,6 +146,10 @@ protected:
     static constexpr int kDrawnHandleSize = HandleFrame::kDrawnSize;
     static constexpr int kTouchedHandleSize = HandleFrame::kTouchedSize;
 
+    /// As load(), but the outline is left as its record (RecordReader::readPathRecord), for a
+    /// class that may make it again from what it reads next.
+    void loadKeepingOutline(RecordReader& in, QByteArray& outline);
+
     /// All that the object paints, and its shape, while it is not selected. Keep it tight: the cost
     /// of a pen move grows with the number of objects whose bounds lie under the pen. Call
     /// prepareGeometryChange() before anything that it depends on changes.
@@ -215,8 +219,8 @@ private:
 
     bool applyTransform(const QTransform& transform);
     void setHandlePath(int handleSize);
-    /// Makes a handle path read from a record on demand, if that makes the same path.
-    void settleHandlePath();
+    /// Takes the handle path of a record, made on demand if that makes the same path.
+    void settleHandlePath(const QByteArray& record);
 
     int m_stamp;
     ObjectType m_type;

@@ -1,9 +1,11 @@
 #include "elements/VisibleArea.h"
 
 #include "elements/BaseObject.h"
+#include "foundation/records/RecordReader.h"
 #include "foundation/records/StoredPath.h"
 
 #include <QPainter>
+#include <QtEndian>
 
 #include <cmath>
 
@@ -42,6 +44,26 @@ int rectsOf(const QPainterPath& path, Rects& rects)
     }
     const bool same = StoredPath(pathOfRects(rects, count)).bytes() == StoredPath(path).bytes();
     return same ? count : 0;
+}
+
+/// The same for a path's record, which is what its path would store. Rectangles are stored as
+/// ofBuiltPath() stores them.
+template <typename Rects>
+int rectsOfRecord(const QByteArray& record, Rects& rects)
+{
+    constexpr int kElementsPerRect = 5;
+    constexpr int kElementSize = 4 + 8 + 8;
+    const int elements = record.size() < 4 ? 0 : qFromBigEndian<qint32>(record.constData());
+    const int count = elements / kElementsPerRect;
+    if (count == 0 || elements % kElementsPerRect != 0 || size_t(count) > rects.size())
+        return 0;
+    const auto pointAt = [&](int index) {
+        const char* element = record.constData() + 4 + index * kElementSize;
+        return QPointF(qFromBigEndian<double>(element + 4), qFromBigEndian<double>(element + 12));
+    };
+    for (int i = 0; i < count; ++i)
+        rects[size_t(i)] = QRectF(pointAt(i * kElementsPerRect), pointAt(i * kElementsPerRect + 2));
+    return StoredPath::ofBuiltPath(pathOfRects(rects, count)).bytes() == record ? count : 0;
 }
 
 std::array<QPointF, 4> cornersOf(const QRectF& rect)
@@ -93,6 +115,13 @@ void VisibleArea::assign(const QPainterPath& path)
 void VisibleArea::setPath(const QPainterPath& path)
 {
     assign(path);
+    m_erasures.clear();
+}
+
+void VisibleArea::setRecord(const QByteArray& record)
+{
+    m_rects.count = rectsOfRecord(record, m_rects.rects);
+    m_path = m_rects.count > 0 ? QPainterPath() : RecordReader::pathOf(record);
     m_erasures.clear();
 }
 

@@ -16,6 +16,9 @@ public:
     /// As it is stored. An empty path hides nothing.
     QPainterPath path() const;
     void setPath(const QPainterPath& path);
+    /// The same from a path's record (RecordReader::readPathRecord), without unpacking a path
+    /// that is made of rectangles.
+    void setRecord(const QByteArray& record);
 
     /// `square` is the eraser's, in scene coordinates.
     void erase(const BaseObject& object, const QRectF& square);

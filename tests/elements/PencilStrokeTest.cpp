@@ -1,3 +1,4 @@
+#include "foundation/records/StoredPath.h"
 #include "support/Images.h"
 #include "support/Pointing.h"
 #include "support/Printers.h"
@@ -217,6 +218,23 @@ TEST_F(PencilStrokeTest, StoredPathsThatItWouldNotMakeItselfAreKeptAsTheyCame)
         opened->setSelected(true);
         EXPECT_EQ(opened->shape(), own == ownHandles ? foreign : stroke->shape());
         scene.removeItem(opened.get());
+    }
+}
+
+TEST_F(PencilStrokeTest, HandlesAreStoredAsTheQuickWriterOfBuiltPathsWritesThem)
+{
+    // A stroke read back compares its stored handles with the frame's, written the quick way; were
+    // they written otherwise, every stroke would keep its handles as it came.
+    stroke->setFlag(QGraphicsItem::ItemIsSelectable);
+    stroke->setSelected(true);
+    const BaseObject::Placement placements[] = {
+        {{}, {}, 1},
+        {{40, 10}, QTransform().rotate(30).scale(1.5, 0.5), 2.5},
+    };
+    for (const BaseObject::Placement& placement : placements) {
+        stroke->setPlacement(placement);
+        const QPainterPath handles = stroke->shape();
+        EXPECT_EQ(StoredPath::ofBuiltPath(handles).bytes(), StoredPath(handles).bytes());
     }
 }
 

@@ -243,16 +243,16 @@ void CurveObject::save(RecordWriter& out) const
 
 void CurveObject::load(RecordReader& in)
 {
-    BaseObject::load(in);
+    QByteArray outline;
+    loadKeepingOutline(in, outline);
     in >> m_points;
-    m_outlineFromPoints = false;
-    // Compared as stored: QPainterPath's own comparison lets small differences pass.
-    if (!m_points.isEmpty() && !m_outlinePath.isEmpty()
-        && StoredPath(m_outlinePath).bytes() == StoredPath::ofBuiltPath(polylineFrom(0)).bytes()) {
-        m_outlinePath = QPainterPath();
-        m_outlineFromPoints = true;
-    }
-    m_visibleArea.setPath(in.read<QPainterPath>());
+    // Compared as stored: QPainterPath's own comparison lets small differences pass. A sound
+    // record is what its path would store.
+    m_outlineFromPoints = !m_points.isEmpty() && !outline.isEmpty()
+                          && outline == StoredPath::ofBuiltPath(polylineFrom(0)).bytes();
+    if (!m_outlineFromPoints)
+        m_outlinePath = RecordReader::pathOf(outline);
+    m_visibleArea.setRecord(in.readPathRecord());
     setHitPath(in.read<StoredPath>());
     in >> m_raster >> m_finished >> m_paintedCount;
     m_deviceInk.drop();

@@ -268,14 +268,19 @@ QByteArray RecordReader::readPathRecord()
     return record.append(head).append(body);
 }
 
+QPainterPath RecordReader::pathOf(const QByteArray& record)
+{
+    if (record.isEmpty())
+        return {};
+    QPainterPath path = unpackedPath(record);
+    if (path.isEmpty())
+        RecordReader(record).readPlain(path);
+    return path;
+}
+
 RecordReader& RecordReader::operator>>(QPainterPath& path)
 {
-    path = QPainterPath();
-    if (const QByteArray record = readPathRecord(); !record.isEmpty()) {
-        path = unpackedPath(record);
-        if (path.isEmpty())
-            RecordReader(record).readPlain(path);
-    }
+    path = pathOf(readPathRecord());
     return *this;
 }
 

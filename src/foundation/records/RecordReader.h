@@ -111,6 +111,12 @@ public:
     RecordReader& operator>>(QTransform& transform);
     RecordReader& operator>>(QPainterPath& path);
     RecordReader& operator>>(StoredPath& path);
+    /// A path's record as it is stored, checked as when a QPainterPath is read; none for an empty
+    /// path or a failure. Compared with another path's record, it spares unpacking and packing
+    /// again.
+    QByteArray readPathRecord();
+    /// The path of a record that readPathRecord() gave.
+    static QPainterPath pathOf(const QByteArray& record);
     /// Stored as a QImage or a QPixmap. It is checked here, but decoded only when it is shown.
     RecordReader& operator>>(StoredPicture& picture);
 
@@ -139,8 +145,6 @@ private:
     }
 
     double readCoordinate();
-    /// The bytes of a sound path, or none for an empty one or a failure.
-    QByteArray readPathRecord();
 
     qint64 m_end;
     int m_depth = 0;
