@@ -52,17 +52,13 @@ template <typename Rects>
 int rectsOfRecord(const QByteArray& record, Rects& rects)
 {
     constexpr int kElementsPerRect = 5;
-    constexpr int kElementSize = 4 + 8 + 8;
     const int elements = record.size() < 4 ? 0 : qFromBigEndian<qint32>(record.constData());
     const int count = elements / kElementsPerRect;
     if (count == 0 || elements % kElementsPerRect != 0 || size_t(count) > rects.size())
         return 0;
-    const auto pointAt = [&](int index) {
-        const char* element = record.constData() + 4 + index * kElementSize;
-        return QPointF(qFromBigEndian<double>(element + 4), qFromBigEndian<double>(element + 12));
-    };
     for (int i = 0; i < count; ++i)
-        rects[size_t(i)] = QRectF(pointAt(i * kElementsPerRect), pointAt(i * kElementsPerRect + 2));
+        rects[size_t(i)] = QRectF(StoredPath::pointOf(record, i * kElementsPerRect),
+                                  StoredPath::pointOf(record, i * kElementsPerRect + 2));
     return StoredPath::ofBuiltPath(pathOfRects(rects, count)).bytes() == record ? count : 0;
 }
 

@@ -15,7 +15,7 @@
 #include <cmath>
 
 namespace {
-constexpr int kPathElementSize = 4 + 8 + 8;
+constexpr int kPathElementSize = StoredPath::kElementSize;
 constexpr int kPathTrailerSize = 4 + 4;
 constexpr double kMaxFontSize = 10000;
 
@@ -54,10 +54,7 @@ QPainterPath unpackedPath(const QByteArray& record)
 {
     const char* at = record.constData();
     const int count = qFromBigEndian<qint32>(at);
-    const auto pointAt = [&](int index) {
-        const char* element = at + 4 + index * kPathElementSize;
-        return QPointF(qFromBigEndian<double>(element + 4), qFromBigEndian<double>(element + 12));
-    };
+    const auto pointAt = [&](int index) { return StoredPath::pointOf(record, index); };
     QPainterPath path;
     path.reserve(count);
     int lastMove = 0;

@@ -19,7 +19,6 @@ StoredPath StoredPath::fromBytes(const QByteArray& bytes)
 {
     // The bounds come from the stored numbers, as unpacking the whole path would cost more than
     // reading the rest of a stroke.
-    constexpr int kElementSize = 4 + 8 + 8;
     StoredPath stored;
     stored.m_bytes = bytes;
     const int count = stored.elementCount();
@@ -43,9 +42,14 @@ StoredPath StoredPath::fromBytes(const QByteArray& bytes)
     return stored;
 }
 
+QPointF StoredPath::pointOf(const QByteArray& record, int index)
+{
+    const char* element = record.constData() + 4 + index * kElementSize;
+    return {qFromBigEndian<double>(element + 4), qFromBigEndian<double>(element + 12)};
+}
+
 StoredPath StoredPath::ofBuiltPath(const QPainterPath& path)
 {
-    constexpr int kElementSize = 4 + 8 + 8;
     StoredPath stored;
     if (path.isEmpty())
         return stored;

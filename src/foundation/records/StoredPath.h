@@ -9,6 +9,11 @@
 class StoredPath
 {
 public:
+    /// The size of a stored element: its kind, then its x and y.
+    static constexpr int kElementSize = 4 + 8 + 8;
+    /// The point of element `index` of a path's record, which holds it.
+    static QPointF pointOf(const QByteArray& record, int index);
+
     StoredPath();
     StoredPath(const QPainterPath& path);
 
