@@ -9,6 +9,21 @@
 #include <QWidget>
 #include <QWindow>
 
+namespace {
+/// Lets window changes reach the window system and its answers come back while `busy` holds, for
+/// at most `limitMs`.
+template <typename Busy>
+void whileWindowSystemWorks(Busy busy, int limitMs)
+{
+    constexpr int kLookMs = 10;
+    for (const QDeadlineTimer limit(limitMs); busy() && !limit.hasExpired(); waitMs(kLookMs)) {
+        platform::flushWindowChanges();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents
+                                        | QEventLoop::ExcludeSocketNotifiers);
+    }
+}
+} // namespace
+
 void letScreenSettle()
 {
     // Once for the window manager to uncover us, and once for a compositor to show our painting.
@@ -25,18 +40,16 @@ void letScreenSettle()
 void uncoverDesktop(GraphicsView& view)
 {
     constexpr int kOtherProgramsMs = 300;
-    constexpr int kUnmappedWithinMs = 2000;
-    constexpr int kLookMs = 10;
+    constexpr int kWindowManagerMs = 2000;
+    const QWindow* board = view.window()->windowHandle();
+    // A board shown a moment ago may not be mapped yet. Hidden before the window manager maps it,
+    // it would be mapped after all, and stay on the desktop while we take it for hidden.
+    whileWindowSystemWorks([board] { return board && board->isVisible() && !board->isExposed(); },
+                           kWindowManagerMs);
     view.requestBoardVisible(false);
     // Shown again before the window system has taken it off, the board would come back without
     // its full-screen state.
-    const QWindow* board = view.window()->windowHandle();
-    for (const QDeadlineTimer limit(kUnmappedWithinMs);
-         board && board->isExposed() && !limit.hasExpired(); waitMs(kLookMs)) {
-        platform::flushWindowChanges();
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents
-                                        | QEventLoop::ExcludeSocketNotifiers);
-    }
+    whileWindowSystemWorks([board] { return board && board->isExposed(); }, kWindowManagerMs);
     letScreenSettle();
     waitMs(kOtherProgramsMs);
 }
