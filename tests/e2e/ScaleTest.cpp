@@ -198,7 +198,9 @@ TEST_F(ScaleTest, InkEraserAndHandlesLandUnderThePointerAndInkIsSharp)
         turn << handle + QPoint(10 * step, 2 * step);
     turn << QPoint(handle.x() + 100, kLine);
     desktop::drag(turn);
-    EXPECT_TRUE(waitFor([] { return inkAlong(370, 560, 640); }));
+    EXPECT_TRUE(waitFor([] { return inkAlong(370, 560, 640); }))
+        << "handle at " << handle.x() << "," << handle.y() << "; ink on the line from "
+        << inkEnds(kLine).first << " to " << inkEnds(kLine).second;
     EXPECT_FALSE(inkAlong(kLine, 420, 480));
 }
 
