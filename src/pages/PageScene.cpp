@@ -151,7 +151,7 @@ void PageScene::addObject(BaseObject* object)
     if (!holds(object)) {
         adopt(object);
         m_stack->insert(object);
-        platform::addItemInPlace(*this, *object);
+        platform::addItemInPlace(*this, *object, object->paintedBounds());
         if (OpenglObject::isIn(object))
             emit modelsChanged();
     }

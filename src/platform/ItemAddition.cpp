@@ -6,11 +6,11 @@
 
 namespace platform {
 
-void addItemInPlace(QGraphicsScene& scene, QGraphicsItem& item)
+void addItemInPlace(QGraphicsScene& scene, QGraphicsItem& item, const QRectF& painted)
 {
     QGraphicsItemPrivate* const d = QGraphicsItemPrivate::get(&item);
-    if (item.scene() || item.parentItem() || !d->children.isEmpty() || d->dirty
-        || d->fullUpdatePending) {
+    if (item.scene() || item.parentItem() || !d->children.isEmpty() || item.graphicsEffect()
+        || d->dirty || d->fullUpdatePending) {
         scene.addItem(&item);
         return;
     }
@@ -22,7 +22,7 @@ void addItemInPlace(QGraphicsScene& scene, QGraphicsItem& item)
         return; // marked all the same, as a change of its geometry is: the visit repaints it
     d->fullUpdatePending = 0;
     if (item.isVisible())
-        scene.update(d->sceneEffectiveBoundingRect());
+        scene.update(item.mapRectToScene(painted));
 }
 
 } // namespace platform

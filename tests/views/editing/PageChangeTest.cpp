@@ -63,8 +63,8 @@ TEST_F(PageChangeTest, EachEditReachesThoseThatItConcerns)
     }
 }
 
-// An object that joins the page has its area repainted by the page itself, so each way of joining
-// is looked at on the screen, and so is a change that comes after it.
+// An object that joins the page has the area where it paints repainted by the page itself, so what
+// it shows is compared with the whole page painted anew, and so is a change that comes after it.
 TEST_F(PageChangeTest, WhatJoinsThePageAndItsLaterChangesReachTheScreen)
 {
     const auto shows = [](const QPoint& point, const QColor& color) {
@@ -74,7 +74,7 @@ TEST_F(PageChangeTest, WhatJoinsThePageAndItsLaterChangesReachTheScreen)
     red.fill(Qt::red);
     page().editor().addImage(red, {200, 500, 200, 200});
     EXPECT_TRUE(shows({300, 600}, Qt::red));
-    addStroke({100, 200}, {700, 200});
+    addStroke({100, 150}, {700, 250});
     EXPECT_TRUE(shows({400, 200}, Qt::black));
 
     auto line = std::make_unique<FigureObject>();
@@ -89,13 +89,14 @@ TEST_F(PageChangeTest, WhatJoinsThePageAndItsLaterChangesReachTheScreen)
     figure->setColor(Qt::blue); // a change of its pixels alone
     EXPECT_TRUE(shows({400, 300}, Qt::blue));
 
-    select(page().objects());
-    command(ActionId::Delete);
+    const QImage shown = screenshot();
+    view.viewport()->repaint();
+    EXPECT_TRUE(screenshot() == shown) << "not as the whole page painted anew";
+
+    page().editor().deleteObjects(page().objects());
     ASSERT_TRUE(shows({400, 200}, QColor(22, 84, 69)));
     page().history().undo();
-    EXPECT_TRUE(shows({300, 600}, Qt::red));
-    EXPECT_TRUE(shows({400, 200}, Qt::black));
-    EXPECT_TRUE(shows({400, 300}, Qt::blue));
+    EXPECT_TRUE(waitFor([&] { return screenshot() == shown; })) << "not as before the deletion";
 }
 
 TEST_F(PageChangeTest, OnlyWhatASaveKeepsMarksTheLessonEdited)
