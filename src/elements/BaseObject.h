@@ -138,6 +138,9 @@ public:
     virtual QRectF lockIconRect(int size) const;
 
     QRectF boundingRect() const final;
+    /// Where paint() may change pixels, which is the bounding rectangle unless the object is hit
+    /// further out than it paints.
+    virtual QRectF paintedBounds() const { return boundingRect(); }
     QPainterPath shape() const override;
     /// Draws the frame and handles of a selected object. A subclass calls it last.
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;

@@ -17,6 +17,7 @@
 #include "pages/history/Recorder.h"
 #include "pages/input/PageInput.h"
 #include "pages/tools/PageTools.h"
+#include "platform/ItemAddition.h"
 #include "platform/PaintedAreas.h"
 
 #include <QGraphicsSceneDragDropEvent>
@@ -150,7 +151,7 @@ void PageScene::addObject(BaseObject* object)
     if (!holds(object)) {
         adopt(object);
         m_stack->insert(object);
-        addItem(object);
+        platform::addItemInPlace(*this, *object, object->paintedBounds());
         if (OpenglObject::isIn(object))
             emit modelsChanged();
     }

@@ -290,6 +290,12 @@ QRectF CurveObject::contentBounds() const
     return m_rect.adjusted(-1, -1, 1, 1).united(m_hitBounds);
 }
 
+QRectF CurveObject::paintedBounds() const
+{
+    // Its picture, and the pixel that rounding may add; the hit path reaches further.
+    return isSelected() ? boundingRect() : m_rect.adjusted(-1, -1, 1, 1);
+}
+
 QPainterPath CurveObject::shape() const
 {
     if (isSelected() || m_hitBounds.isNull())

@@ -73,6 +73,7 @@ public:
 
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    QRectF paintedBounds() const override;
 
 protected:
     // A pen of another style overrides some of these.

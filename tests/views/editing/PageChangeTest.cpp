@@ -1,5 +1,6 @@
 #include "EditingFixture.h"
 
+#include "elements/shapes/FigureObject.h"
 #include "pages/PageBackground.h"
 #include "views/lesson/LessonDocument.h"
 
@@ -60,6 +61,42 @@ TEST_F(PageChangeTest, EachEditReachesThoseThatItConcerns)
         edit.run();
         EXPECT_EQ(int(heard), int(edit.expected)) << edit.edit;
     }
+}
+
+// An object that joins the page has the area where it paints repainted by the page itself, so what
+// it shows is compared with the whole page painted anew, and so is a change that comes after it.
+TEST_F(PageChangeTest, WhatJoinsThePageAndItsLaterChangesReachTheScreen)
+{
+    const auto shows = [](const QPoint& point, const QColor& color) {
+        return waitFor([&] { return screenshot().pixelColor(point) == color; });
+    };
+    QImage red(200, 200, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    page().editor().addImage(red, {200, 500, 200, 200});
+    EXPECT_TRUE(shows({300, 600}, Qt::red));
+    addStroke({100, 150}, {700, 250});
+    EXPECT_TRUE(shows({400, 200}, Qt::black));
+
+    auto line = std::make_unique<FigureObject>();
+    QPainterPath path({100, 300});
+    path.lineTo(700, 300);
+    line->setPath(path);
+    line->setPenWidth(8);
+    line->setColor(Qt::yellow);
+    BaseObject* figure = line.get();
+    page().editor().pushAddObject(std::move(line));
+    ASSERT_TRUE(shows({400, 300}, Qt::yellow));
+    figure->setColor(Qt::blue); // a change of its pixels alone
+    EXPECT_TRUE(shows({400, 300}, Qt::blue));
+
+    const QImage shown = screenshot();
+    view.viewport()->repaint();
+    EXPECT_TRUE(screenshot() == shown) << "not as the whole page painted anew";
+
+    page().editor().deleteObjects(page().objects());
+    ASSERT_TRUE(shows({400, 200}, QColor(22, 84, 69)));
+    page().history().undo();
+    EXPECT_TRUE(waitFor([&] { return screenshot() == shown; })) << "not as before the deletion";
 }
 
 TEST_F(PageChangeTest, OnlyWhatASaveKeepsMarksTheLessonEdited)
