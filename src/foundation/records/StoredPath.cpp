@@ -7,7 +7,22 @@
 
 #include <algorithm>
 
-StoredPath::StoredPath() : StoredPath(QPainterPath()) {}
+namespace {
+/// What an empty path stores. Every empty one shares these bytes, as each stroke out of sight
+/// holds one.
+const QByteArray& emptyRecord()
+{
+    static const QByteArray record = [] {
+        QByteArray bytes;
+        RecordWriter(&bytes) << QPainterPath();
+        bytes.squeeze();
+        return bytes;
+    }();
+    return record;
+}
+} // namespace
+
+StoredPath::StoredPath() : m_bytes(emptyRecord()) {}
 
 StoredPath::StoredPath(const QPainterPath& path) : m_bounds(path.controlPointRect())
 {
