@@ -43,9 +43,10 @@ private:
 
     size_t slotOf(int id) const
     {
-        // Fibonacci hashing spreads ids that count up as well as random ones.
+        // Fibonacci hashing, which takes the top bits of the product, spreads ids that count up
+        // as well as random ones.
         constexpr quint32 kGolden = 2654435769U;
-        return size_t(quint32(id) * kGolden) & mask();
+        return size_t((quint32(id) * kGolden) >> (32 - m_bits));
     }
 
     /// False if it was there.
@@ -63,7 +64,8 @@ private:
 
     void grow()
     {
-        std::vector<int> old(m_slots.size() * 2, kFree);
+        ++m_bits;
+        std::vector<int> old(size_t(1) << m_bits, kFree);
         old.swap(m_slots);
         for (int id : old) {
             if (id != kFree)
@@ -71,7 +73,8 @@ private:
         }
     }
 
-    std::vector<int> m_slots = std::vector<int>(64, kFree);
+    int m_bits = 6;
+    std::vector<int> m_slots = std::vector<int>(size_t(1) << m_bits, kFree);
     size_t m_count = 0;
     bool m_freeTaken = false;
 };
