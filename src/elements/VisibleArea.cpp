@@ -7,7 +7,9 @@
 #include <QPainter>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 constexpr double kGrid = 256; ///< steps to a pixel
@@ -62,6 +64,21 @@ int rectsOfRecord(const QByteArray& record, Rects& rects)
     return StoredPath::ofBuiltPath(pathOfRects(rects, count)).bytes() == record ? count : 0;
 }
 
+quint64 bitsOf(double value)
+{
+    quint64 bits = 0;
+    std::memcpy(&bits, &value, sizeof(bits));
+    return bits;
+}
+
+/// Bit for bit, as they are stored: QRectF's comparison lets small differences pass, and that of
+/// numbers takes -0 for 0.
+bool isSame(const QRectF& a, const QRectF& b)
+{
+    return bitsOf(a.x()) == bitsOf(b.x()) && bitsOf(a.y()) == bitsOf(b.y())
+           && bitsOf(a.width()) == bitsOf(b.width()) && bitsOf(a.height()) == bitsOf(b.height());
+}
+
 std::array<QPointF, 4> cornersOf(const QRectF& rect)
 {
     return {rect.topLeft(), rect.topRight(), rect.bottomRight(), rect.bottomLeft()};
@@ -97,14 +114,43 @@ QRectF squareOn(const BaseObject& object, const QRectF& square)
     return {onGrid(centre.x() - side / 2), onGrid(centre.y() - side / 2), side, side};
 }
 
+void VisibleArea::Rects::keep(const Array& rects, int kept)
+{
+    count = kept;
+    first = kept > 0 ? rects[0] : QRectF();
+    if (kept <= 1) {
+        more = {};
+        return;
+    }
+    // Every stroke has the same specks, and every picture its one: those met last on this thread
+    // are shared by the areas that have them too.
+    thread_local QVector<QRectF> recent;
+    if (int(recent.size()) != kept - 1
+        || !std::equal(recent.cbegin(), recent.cend(), rects.begin() + 1, isSame)) {
+        recent = QVector<QRectF>(rects.begin() + 1, rects.begin() + kept);
+    }
+    more = recent;
+}
+
+QPainterPath VisibleArea::Rects::path() const
+{
+    QPainterPath path;
+    if (count > 0)
+        path.addRect(first);
+    for (const QRectF& rect : more)
+        path.addRect(rect);
+    return path;
+}
+
 QPainterPath VisibleArea::path() const
 {
-    return m_rects.count > 0 ? pathOfRects(m_rects.rects, m_rects.count) : m_path;
+    return m_rects.count > 0 ? m_rects.path() : m_path;
 }
 
 void VisibleArea::assign(const QPainterPath& path)
 {
-    m_rects.count = rectsOf(path, m_rects.rects);
+    Rects::Array rects;
+    m_rects.keep(rects, rectsOf(path, rects));
     m_path = m_rects.count > 0 ? QPainterPath() : path;
 }
 
@@ -116,7 +162,8 @@ void VisibleArea::setPath(const QPainterPath& path)
 
 void VisibleArea::setRecord(const QByteArray& record)
 {
-    m_rects.count = rectsOfRecord(record, m_rects.rects);
+    Rects::Array rects;
+    m_rects.keep(rects, rectsOfRecord(record, rects));
     m_path = m_rects.count > 0 ? QPainterPath() : RecordReader::pathOf(record);
     m_erasures.clear();
 }
@@ -127,13 +174,10 @@ bool VisibleArea::isUncut(const QRectF& rect) const
     // corner, as the path's elements are compared, unless the rectangle is the very same.
     if (m_rects.count == 0)
         return ::isUncut(m_path, rect);
-    const QRectF& first = m_rects.rects[0];
-    const bool same = first.x() == rect.x() && first.y() == rect.y()
-                      && first.width() == rect.width() && first.height() == rect.height();
-    if (!same && cornersOf(first) != cornersOf(rect))
+    if (!isSame(m_rects.first, rect) && cornersOf(m_rects.first) != cornersOf(rect))
         return false;
-    for (int i = 1; i < m_rects.count; ++i) {
-        for (const QPointF& corner : cornersOf(m_rects.rects[size_t(i)])) {
+    for (const QRectF& speck : m_rects.more) {
+        for (const QPointF& corner : cornersOf(speck)) {
             if (rect.contains(corner))
                 return false;
         }

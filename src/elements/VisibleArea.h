@@ -50,8 +50,16 @@ private:
     {
         /// The object's rectangle and the specks that keep a fully erased one out of sight.
         static constexpr size_t kMost = 3;
-        std::array<QRectF, kMost> rects;
+        using Array = std::array<QRectF, kMost>;
+
+        QRectF first;
+        /// Those after the first. Objects of a kind have the same specks, and share them.
+        QVector<QRectF> more;
         int count = 0;
+
+        /// Keeps the first `kept` of `rects`.
+        void keep(const Array& rects, int kept);
+        QPainterPath path() const;
     };
 
     /// Keeps the erasures.

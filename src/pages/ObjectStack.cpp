@@ -2,6 +2,25 @@
 
 #include "elements/content/CombineObject.h"
 
+#include <algorithm>
+
+namespace {
+bool isBelow(const std::pair<qreal, BaseObject*>& entry, qreal place)
+{
+    return entry.first < place;
+}
+} // namespace
+
+std::vector<ObjectStack::Placed>::iterator ObjectStack::at(qreal place)
+{
+    return std::lower_bound(m_byPlace.begin(), m_byPlace.end(), place, isBelow);
+}
+
+std::vector<ObjectStack::Placed>::const_iterator ObjectStack::at(qreal place) const
+{
+    return std::lower_bound(m_byPlace.begin(), m_byPlace.end(), place, isBelow);
+}
+
 ObjectList ObjectStack::objects() const
 {
     ObjectList list;
@@ -13,8 +32,10 @@ ObjectList ObjectStack::objects() const
 
 bool ObjectStack::contains(const BaseObject* object) const
 {
-    const auto entry = object ? m_byPlace.find(object->zValue()) : m_byPlace.end();
-    return entry != m_byPlace.end() && entry->second == object;
+    if (!object)
+        return false;
+    const auto entry = at(object->zValue());
+    return entry != m_byPlace.end() && entry->first == object->zValue() && entry->second == object;
 }
 
 BaseObject* ObjectStack::find(int id) const
@@ -29,14 +50,19 @@ BaseObject* ObjectStack::find(int id) const
 
 void ObjectStack::insert(BaseObject* object)
 {
-    m_byPlace.emplace(object->zValue(), object);
+    const qreal place = object->zValue();
+    const auto entry = at(place);
+    if (entry == m_byPlace.end() || entry->first != place)
+        m_byPlace.insert(entry, {place, object});
     m_byId.insert(object->objectId(), object);
     indexParts(*object, true);
 }
 
 void ObjectStack::remove(BaseObject* object)
 {
-    m_byPlace.erase(object->zValue());
+    const auto entry = at(object->zValue());
+    if (entry != m_byPlace.end() && entry->first == object->zValue())
+        m_byPlace.erase(entry);
     m_byId.remove(object->objectId(), object);
     indexParts(*object, false);
 }
@@ -60,6 +86,6 @@ void ObjectStack::exchange(BaseObject* first, BaseObject* second)
     const qreal firstPlace = first->zValue();
     first->setZValue(second->zValue());
     second->setZValue(firstPlace);
-    m_byPlace[first->zValue()] = first;
-    m_byPlace[second->zValue()] = second;
+    at(first->zValue())->second = first;
+    at(second->zValue())->second = second;
 }

@@ -4,7 +4,8 @@
 
 #include <QMultiHash>
 
-#include <map>
+#include <utility>
+#include <vector>
 
 /// The objects that are on a page, from bottom to top and by id.
 ///
@@ -31,7 +32,13 @@ private:
     /// them.
     void indexParts(const BaseObject& object, bool add);
 
-    std::map<qreal, BaseObject*> m_byPlace;
+    using Placed = std::pair<qreal, BaseObject*>;
+    /// The entry of that place, or where it would go.
+    std::vector<Placed>::iterator at(qreal place);
+    std::vector<Placed>::const_iterator at(qreal place) const;
+
+    /// By place. Objects mostly come on top, and a tree would spend several times the room on each.
+    std::vector<Placed> m_byPlace;
     QMultiHash<int, BaseObject*> m_byId;
     QMultiHash<int, BaseObject*> m_partsById; ///< a stored log names them too
     qreal m_top = -1e12; // far below the teaching tools, and still counted exactly

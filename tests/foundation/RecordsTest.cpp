@@ -16,6 +16,7 @@
 #include <QtEndian>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -269,6 +270,22 @@ TEST(IdTest, NewIdsArePositiveAndNeverRepeat)
         ASSERT_TRUE(id > 0 && isRegisteredId(id) && !ids.contains(id));
         ids.insert(id);
     }
+}
+
+TEST(IdTest, IdsFromRecordsAreTakenAndNoOthers)
+{
+    // No new id is ever negative: these come only from records, as many as a long lesson holds.
+    constexpr int kCount = 100'000;
+    for (int i = 1; i <= kCount; ++i)
+        registerId(-2 * i);
+    registerId(0);
+    registerId(std::numeric_limits<int>::min());
+    for (int i = 1; i <= kCount; ++i) {
+        ASSERT_TRUE(isRegisteredId(-2 * i)) << -2 * i;
+        ASSERT_FALSE(isRegisteredId(-2 * i + 1)) << -2 * i + 1;
+    }
+    EXPECT_TRUE(isRegisteredId(0));
+    EXPECT_TRUE(isRegisteredId(std::numeric_limits<int>::min()));
 }
 
 } // namespace

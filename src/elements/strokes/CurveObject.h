@@ -119,12 +119,13 @@ private:
     // Asked for only where the pen is. When it is what the points give, it is made again on demand
     // and only its bounds are kept; a save about to write it has it made ahead.
     mutable StoredPath m_hitPath;
+    // The small fields sit together, as a page holds thousands of strokes.
     mutable bool m_hitPathFromPoints = false;
     bool m_outlineFromPoints = false; ///< then m_outlinePath is empty, and the points give it
-    QRectF m_hitBounds;
-    StoredPicture m_raster;
-    DeviceInk m_deviceInk; ///< m_raster's drawing for a finer screen
     bool m_finished = false;
     int m_lastPointTime = 0;
+    QRectF m_hitBounds;
+    StoredPicture m_raster;
+    DeviceInk m_deviceInk;  ///< m_raster's drawing for a finer screen
     int m_paintedCount = 0; ///< the index of the last point drawn into the stroke buffer
 };

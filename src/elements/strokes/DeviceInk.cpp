@@ -40,24 +40,25 @@ bool DeviceInk::paint(QPainter& painter, const QRectF& rect, const VisibleArea& 
                      int(std::ceil(rect.height() * scale + phase.y())));
     if (!StoredPicture::isAllowedSize(size))
         return false;
-    if (isEmpty() || m_scale != scale || m_phase != phase || m_size != size) {
-        m_scale = scale;
-        m_phase = phase;
-        m_size = size;
-        m_origin = rect.topLeft() - phase / scale;
+    if (!m_drawn || m_drawn->scale != scale || m_drawn->phase != phase || m_drawn->size != size) {
+        const QPointF origin = rect.topLeft() - phase / scale;
         QImage image(size, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         image.setDevicePixelRatio(scale);
         QPainter onImage(&image);
         onImage.setRenderHint(QPainter::Antialiasing);
-        onImage.translate(-m_origin);
+        onImage.translate(-origin);
         draw(onImage);
         onImage.end();
-        visible.drawAt(painter, rect, m_origin, image);
-        m_packed = PackedPixels::pack(image);
-        m_image = m_packed.isNull() ? image : QImage();
+        visible.drawAt(painter, rect, origin, image);
+        PackedPixels packed = PackedPixels::pack(image);
+        if (!packed.isNull())
+            image = QImage();
+        m_drawn = std::make_unique<Drawn>(
+            Drawn{std::move(packed), std::move(image), size, origin, scale, phase});
         return true;
     }
-    visible.drawAt(painter, rect, m_origin, m_packed.isNull() ? m_image : m_packed.toPaint());
+    visible.drawAt(painter, rect, m_drawn->origin,
+                   m_drawn->packed.isNull() ? m_drawn->image : m_drawn->packed.toPaint());
     return true;
 }

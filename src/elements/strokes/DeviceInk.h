@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include <functional>
+#include <memory>
 
 class QPainter;
 class QTransform;
@@ -29,19 +30,22 @@ public:
     bool paint(QPainter& painter, const QRectF& rect, const VisibleArea& visible,
                const std::function<void(QPainter&)>& draw);
 
-    void drop() const
-    {
-        m_packed = PackedPixels();
-        m_image = QImage();
-    }
-    bool isEmpty() const { return m_packed.isNull() && m_image.isNull(); }
+    void drop() const { m_drawn.reset(); }
+    bool isEmpty() const { return !m_drawn; }
 
 private:
-    /// The picture is kept in one of these, packed when it allows.
-    mutable PackedPixels m_packed;
-    mutable QImage m_image;
-    QSize m_size;
-    QPointF m_origin; ///< in item coordinates, where m_image's first pixel lies
-    double m_scale = 0;
-    QPointF m_phase;
+    struct Drawn
+    {
+        /// The picture is kept in one of these, packed when it allows.
+        PackedPixels packed;
+        QImage image;
+        QSize size;
+        QPointF origin; ///< in item coordinates, where the picture's first pixel lies
+        double scale = 0;
+        QPointF phase;
+    };
+
+    // Every stroke has one, and few are ever shown on a finer screen: a pointer is all that the
+    // others hold.
+    mutable std::unique_ptr<Drawn> m_drawn;
 };

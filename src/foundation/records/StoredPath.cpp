@@ -7,9 +7,24 @@
 
 #include <algorithm>
 
-StoredPath::StoredPath() : StoredPath(QPainterPath()) {}
+namespace {
+/// What an empty path stores. Every empty one shares these bytes, as each stroke out of sight
+/// holds one.
+const QByteArray& emptyRecord()
+{
+    static const QByteArray record = [] {
+        QByteArray bytes;
+        RecordWriter(&bytes) << QPainterPath();
+        bytes.squeeze();
+        return bytes;
+    }();
+    return record;
+}
+} // namespace
 
-StoredPath::StoredPath(const QPainterPath& path) : m_bounds(path.controlPointRect())
+StoredPath::StoredPath() : m_bytes(emptyRecord()) {}
+
+StoredPath::StoredPath(const QPainterPath& path)
 {
     RecordWriter(&m_bytes) << path;
     m_bytes.squeeze();
@@ -17,14 +32,19 @@ StoredPath::StoredPath(const QPainterPath& path) : m_bounds(path.controlPointRec
 
 StoredPath StoredPath::fromBytes(const QByteArray& bytes)
 {
-    // The bounds come from the stored numbers, as unpacking the whole path would cost more than
-    // reading the rest of a stroke.
     StoredPath stored;
     stored.m_bytes = bytes;
-    const int count = stored.elementCount();
-    if (count <= 0 || bytes.size() < 4 + qint64(count) * kElementSize)
-        return stored;
-    const char* at = bytes.constData() + 4;
+    return stored;
+}
+
+QRectF StoredPath::controlPointRect() const
+{
+    // From the stored numbers, as unpacking the whole path would cost more than reading the rest
+    // of a stroke.
+    const int count = elementCount();
+    if (count <= 0 || m_bytes.size() < 4 + qint64(count) * kElementSize)
+        return {};
+    const char* at = m_bytes.constData() + 4;
     double left = qFromBigEndian<double>(at + 4);
     double top = qFromBigEndian<double>(at + 12);
     double right = left;
@@ -38,8 +58,7 @@ StoredPath StoredPath::fromBytes(const QByteArray& bytes)
         top = std::min(top, y);
         bottom = std::max(bottom, y);
     }
-    stored.m_bounds = QRectF(QPointF(left, top), QPointF(right, bottom));
-    return stored;
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
 }
 
 QPointF StoredPath::pointOf(const QByteArray& record, int index)
@@ -69,7 +88,6 @@ StoredPath StoredPath::ofBuiltPath(const QPainterPath& path)
     }
     qToBigEndian<qint32>(lastMove, at);
     qToBigEndian<qint32>(path.fillRule(), at + 4);
-    stored.m_bounds = path.controlPointRect();
     return stored;
 }
 

@@ -19,8 +19,8 @@ public:
 
     bool isEmpty() const { return elementCount() == 0; }
     int elementCount() const;
-    /// Of the control points, kept at hand.
-    QRectF controlPointRect() const { return m_bounds; }
+    /// Of the control points, read from the bytes.
+    QRectF controlPointRect() const;
 
     QPainterPath path() const;
     /// As a QPainterPath is stored.
@@ -34,6 +34,6 @@ public:
     static StoredPath ofBuiltPath(const QPainterPath& path);
 
 private:
+    // Its bounds are asked for once at most, and a stroke holds one: only the bytes are kept.
     QByteArray m_bytes;
-    QRectF m_bounds;
 };

@@ -36,7 +36,11 @@ void ListCommand::writeBody(RecordWriter& out) const
 
 void ListCommand::readBody(RecordReader& in, PageScene& page)
 {
-    for (int left = in.readCount(); left > 0; --left) {
+    const int count = in.readCount();
+    // Most commands name one object, which a list that grows as it is appended to would give
+    // room for two.
+    m_objects.reserve(count);
+    for (int left = count; left > 0; --left) {
         if (BaseObject* object = readObjectId(in, page))
             m_objects.append(object);
     }

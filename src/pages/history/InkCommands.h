@@ -67,8 +67,8 @@ private:
     QVector<QPointF> m_points;         ///< the stroke's, while shared
     std::vector<quint16> m_sinceFirst; ///< the times of the shared points
     int m_ownStep = -1;                ///< the shared step whose point isn't the stroke's
+    bool m_inverted = false;           // beside the int, as a long lesson holds many runs
     QPointF m_ownPoint;
-    bool m_inverted = false;
 };
 
 /// One step of an eraser that takes a square out of objects; inverted, it puts the square back.
