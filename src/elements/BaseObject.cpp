@@ -325,9 +325,11 @@ QPainterPath BaseObject::handlePath() const
 
 void BaseObject::settleHandlePath(const QByteArray& record)
 {
-    m_handlePath = RecordReader::pathOf(record);
-    if (!m_handlesOnDemand || m_handlePath.isEmpty())
+    m_handlePath = QPainterPath();
+    if (!m_handlesOnDemand || record.isEmpty()) {
+        m_handlePath = RecordReader::pathOf(record);
         return;
+    }
     // Compared as stored: QPainterPath's own comparison lets small differences pass. A sound
     // record is what its path would store, and the frame's rectangles and ellipses are stored as
     // ofBuiltPath() stores them.
@@ -336,10 +338,10 @@ void BaseObject::settleHandlePath(const QByteArray& record)
                      usual ? kTouchedHandleSize : kDrawnHandleSize}) {
         if (StoredPath::ofBuiltPath(buildHandlePath(size)).bytes() == record) {
             m_handleSize = size;
-            m_handlePath = QPainterPath();
             return;
         }
     }
+    m_handlePath = RecordReader::pathOf(record);
 }
 
 bool BaseObject::isOnLinkIcon(const QPointF& point) const

@@ -18,12 +18,16 @@ namespace {
 constexpr int kPathElementSize = StoredPath::kElementSize;
 constexpr int kPathTrailerSize = 4 + 4;
 constexpr double kMaxFontSize = 10000;
+/// The most that a QByteArray holds.
+constexpr qint64 kMaxByteArraySize = std::numeric_limits<int>::max() - 64;
+/// A path's record with its count.
+constexpr qint64 kMaxRecordSize = kMaxByteArraySize - 4;
 
 // Qt takes a stored path as it comes, and its painters then read beyond a curve that lacks its
 // control points.
-bool isSoundPath(const QByteArray& body, int count)
+bool isSoundPath(const char* body, int count)
 {
-    const char* at = body.constData();
+    const char* at = body;
     int controlPointsDue = 0;
     for (int i = 0; i < count; ++i, at += kPathElementSize) {
         const qint32 kind = qFromBigEndian<qint32>(at);
@@ -123,7 +127,6 @@ qint64 RecordReader::find(qint32 value, qint64 from)
 
 QByteArray RecordReader::readRaw(qint64 size)
 {
-    constexpr qint64 kMaxByteArraySize = std::numeric_limits<int>::max() - 64;
     if (!require(size >= 0 && size <= std::min(remaining(), kMaxByteArraySize)))
         return {};
     const QByteArray bytes = device().read(size);
@@ -253,16 +256,16 @@ RecordReader& RecordReader::operator>>(QTransform& transform)
 
 QByteArray RecordReader::readPathRecord()
 {
-    const QByteArray head = device().peek(4);
     const int count = readCount(kPathElementSize);
-    if (count == 0)
+    const qint64 bodySize = qint64(count) * kPathElementSize + kPathTrailerSize;
+    if (count == 0 || !require(bodySize <= std::min(remaining(), kMaxRecordSize)))
         return {};
-    const QByteArray body = readRaw(qint64(count) * kPathElementSize + kPathTrailerSize);
-    if (!ok() || !require(isSoundPath(body, count)))
+    // Read straight behind its count, into no more room than it takes, as it may be kept.
+    QByteArray record(int(4 + bodySize), Qt::Uninitialized);
+    qToBigEndian<qint32>(count, record.data());
+    if (!require(device().read(record.data() + 4, bodySize) == bodySize))
         return {};
-    QByteArray record;
-    record.reserve(head.size() + body.size()); // it may be kept, so no room to grow
-    return record.append(head).append(body);
+    return require(isSoundPath(record.constData() + 4, count)) ? record : QByteArray();
 }
 
 QPainterPath RecordReader::pathOf(const QByteArray& record)

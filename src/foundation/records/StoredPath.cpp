@@ -7,7 +7,16 @@
 
 #include <algorithm>
 
-StoredPath::StoredPath() : StoredPath(QPainterPath()) {}
+namespace {
+/// What Qt stores of an empty path: its count alone. Shared, as every stroke starts with one.
+const QByteArray& emptyRecord()
+{
+    static const QByteArray record(4, '\0');
+    return record;
+}
+} // namespace
+
+StoredPath::StoredPath() : m_bytes(emptyRecord()) {}
 
 StoredPath::StoredPath(const QPainterPath& path) : m_bounds(path.controlPointRect())
 {
