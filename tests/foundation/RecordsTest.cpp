@@ -1,5 +1,6 @@
 #include "foundation/Folders.h"
 #include "foundation/Ids.h"
+#include "foundation/records/ChunkedWriter.h"
 #include "foundation/records/EmbeddedFile.h"
 #include "foundation/records/RecordReader.h"
 #include "foundation/records/RecordWriter.h"
@@ -9,6 +10,7 @@
 #include "support/Images.h"
 #include "support/Printers.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QFont>
 #include <QPainterPath>
@@ -167,6 +169,52 @@ TEST(RecordTest, PathsMadeByTheirElementsAreStoredQuicklyAsQtStoresThem)
         EXPECT_EQ(quick.bytes().toHex(), slow.bytes().toHex());
         EXPECT_EQ(quick.controlPointRect(), slow.controlPointRect());
     }
+}
+
+TEST(RecordTest, ChunkedWritingPassesEveryByteOnInOrder)
+{
+    constexpr qint64 kChunk = ChunkedWriter::kChunkSize;
+    struct Case
+    {
+        const char* name;
+        std::vector<qint64> pieces;
+    };
+    const Case cases[] = {
+        {"less than a chunk", {3, 8, 1}},
+        {"small pieces across chunks", {kChunk - 5, 4, 4, kChunk - 2, 9}},
+        {"a piece larger than a chunk after small ones", {7, kChunk + 11, 5}},
+        {"exactly a chunk", {kChunk}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        QByteArray written;
+        QBuffer target(&written);
+        target.open(QIODevice::WriteOnly);
+        QByteArray expected;
+        {
+            ChunkedWriter chunks(target);
+            for (qint64 size : test.pieces) {
+                QByteArray piece(int(size), Qt::Uninitialized);
+                for (int i = 0; i < piece.size(); ++i)
+                    piece[i] = char(expected.size() + i * 7);
+                expected += piece;
+                ASSERT_EQ(chunks.write(piece), size);
+            }
+            EXPECT_TRUE(chunks.passOn());
+        }
+        EXPECT_TRUE(written == expected);
+    }
+}
+
+TEST(RecordTest, ChunkedWritingFailsForGoodOnceTheTargetRefuses)
+{
+    QBuffer target;
+    target.open(QIODevice::ReadOnly); // refuses every write
+    ChunkedWriter chunks(target);
+    EXPECT_EQ(chunks.write(QByteArray(10, 'a')), 10); // held back
+    EXPECT_FALSE(chunks.passOn());
+    EXPECT_EQ(chunks.write(QByteArray(10, 'b')), -1);
+    EXPECT_FALSE(chunks.passOn());
 }
 
 TEST(RecordTest, PictureIsSavedWithTheBytesItCameWith)
