@@ -13,6 +13,7 @@
 #include <QtEndian>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 constexpr int kPathElementSize = StoredPath::kElementSize;
@@ -86,7 +87,10 @@ QPainterPath unpackedPath(const QByteArray& record)
 
 RecordReader::RecordReader(QIODevice* device) : RecordStream(device), m_end(device->size()) {}
 
-RecordReader::RecordReader(const QByteArray& bytes) : RecordStream(bytes), m_end(bytes.size()) {}
+RecordReader::RecordReader(const QByteArray& bytes)
+    : RecordStream(bytes), m_end(bytes.size()), m_bytes(bytes)
+{
+}
 
 bool RecordReader::require(bool condition)
 {
@@ -135,12 +139,22 @@ QByteArray RecordReader::readRaw(qint64 size)
 
 bool RecordReader::peek(char* bytes, qint64 size)
 {
-    return ok() && size <= remaining() && device().peek(bytes, size) == size;
+    if (!ok() || size < 0 || size > remaining())
+        return false;
+    // A log is looked at step by step: from bytes at hand, that needs no seeking back.
+    if (!m_bytes.isNull()) {
+        std::memcpy(bytes, m_bytes.constData() + position(), size_t(size));
+        return true;
+    }
+    return device().peek(bytes, size) == size;
 }
 
 void RecordReader::skip(qint64 size)
 {
-    require(device().skip(size) == size);
+    if (!m_bytes.isNull())
+        require(size >= 0 && size <= remaining() && device().seek(position() + size));
+    else
+        require(device().skip(size) == size);
 }
 
 double RecordReader::readCoordinate()
