@@ -171,6 +171,42 @@ TEST(RecordTest, PathsMadeByTheirElementsAreStoredQuicklyAsQtStoresThem)
     }
 }
 
+TEST(RecordTest, PolylineIsKnownInItsRecordWithoutMakingIt)
+{
+    // lineTo() drops a point that equals the last one within Qt's fuzziness, near zero too.
+    const std::vector<std::vector<QPointF>> polylines = {
+        {{3, 4}},
+        {{3, 4}, {5, -6.5}, {7.25, 8}},
+        {{1, 1}, {1, 1}, {2, 2}, {2, 2}, {2, 2}},
+        {{1, 1}, {1 + 1e-13, 1}, {1, 2}},
+        {{0, 0}, {1e-13, -0.0}, {0, 3}},
+        {{-0.0, 0}, {5, 5}},
+    };
+    for (const std::vector<QPointF>& points : polylines) {
+        SCOPED_TRACE(testing::PrintToString(points.size()) + " points from "
+                     + testing::PrintToString(points.front()));
+        QPainterPath path(points.front());
+        for (size_t i = 1; i < points.size(); ++i)
+            path.lineTo(points[i]);
+        const QByteArray record = StoredPath::ofBuiltPath(path).bytes();
+        const int count = int(points.size());
+        const auto pointAt = [&](int i) { return points[size_t(i)]; };
+        EXPECT_TRUE(StoredPath::isPolylineRecord(record, count, pointAt));
+        if (path.isEmpty())
+            continue;
+
+        QByteArray otherPoint = record;
+        otherPoint[4 + 4 + 7] = char(otherPoint[4 + 4 + 7] ^ 1); // the last bit of the first x
+        QByteArray otherRule = record;
+        otherRule[otherRule.size() - 1] = char(Qt::WindingFill);
+        for (const QByteArray& other : {otherPoint, otherRule, record + record.right(8)})
+            EXPECT_FALSE(StoredPath::isPolylineRecord(other, count, pointAt));
+        EXPECT_FALSE(StoredPath::isPolylineRecord(record, count + 1, [&](int i) {
+            return i < count ? points[size_t(i)] : points.back() + QPointF(1, 0);
+        }));
+    }
+}
+
 TEST(RecordTest, ChunkedWritingPassesEveryByteOnInOrder)
 {
     constexpr qint64 kChunk = ChunkedWriter::kChunkSize;
