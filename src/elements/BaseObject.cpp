@@ -238,8 +238,17 @@ BaseObject::Restorer BaseObject::snapshot()
 void BaseObject::save(RecordWriter& out) const
 {
     out << m_stamp << m_rect << m_color << m_type << m_id << m_penWidth << m_lineStyle
-        << m_transparence << m_locked << m_handleScale << transform() << outline() << handlePath()
-        << m_linkerType << m_linkerTrigger << linker() << pos();
+        << m_transparence << m_locked << m_handleScale << transform();
+    // Paths that are made again are stored at once, not element by element.
+    if (hasBuiltOutline())
+        out << StoredPath::ofBuiltPath(outline());
+    else
+        out << outline();
+    if (m_handleSize != 0)
+        out << StoredPath::ofBuiltPath(buildHandlePath(m_handleSize));
+    else
+        out << m_handlePath;
+    out << m_linkerType << m_linkerTrigger << linker() << pos();
     m_linker.write(out);
 }
 

@@ -207,6 +207,16 @@ TEST(RecordTest, PolylineIsKnownInItsRecordWithoutMakingIt)
     }
 }
 
+TEST(RecordTest, PointsAreWrittenAtOnceAsQtWritesThem)
+{
+    const QVector<QPointF> cases[] = {{}, {{1.5, -2}}, {{0, -0.0}, {1e9, 3.25}, {7, 7}}};
+    for (const QVector<QPointF>& points : cases) {
+        QByteArray written;
+        RecordWriter(&written) << points;
+        EXPECT_EQ(written.toHex(), bytesOf(points).toHex()) << points.size();
+    }
+}
+
 TEST(RecordTest, ChunkedWritingPassesEveryByteOnInOrder)
 {
     constexpr qint64 kChunk = ChunkedWriter::kChunkSize;
