@@ -238,17 +238,13 @@ BaseObject::Restorer BaseObject::snapshot()
 void BaseObject::save(RecordWriter& out) const
 {
     out << m_stamp << m_rect << m_color << m_type << m_id << m_penWidth << m_lineStyle
-        << m_transparence << m_locked << m_handleScale << transform();
-    // Paths that are made again are stored at once, not element by element.
-    if (hasBuiltOutline())
-        out << StoredPath::ofBuiltPath(outline());
-    else
-        out << outline();
-    if (m_handleSize != 0)
-        out << StoredPath::ofBuiltPath(buildHandlePath(m_handleSize));
-    else
-        out << m_handlePath;
-    out << m_linkerType << m_linkerTrigger << linker() << pos();
+        << m_transparence << m_locked << m_handleScale
+        << transform()
+        // Paths that are made again are stored at once, not element by element.
+        << (hasBuiltOutline() ? StoredPath::ofBuiltPath(outline()) : StoredPath(outline()))
+        << (m_handleSize != 0 ? StoredPath::ofBuiltPath(buildHandlePath(m_handleSize))
+                              : StoredPath(m_handlePath))
+        << m_linkerType << m_linkerTrigger << linker() << pos();
     m_linker.write(out);
 }
 
@@ -334,19 +330,16 @@ QPainterPath BaseObject::handlePath() const
 
 void BaseObject::settleHandlePath(const QByteArray& record)
 {
-    m_handlePath = QPainterPath();
-    if (!m_handlesOnDemand || record.isEmpty()) {
-        m_handlePath = RecordReader::pathOf(record);
-        return;
-    }
     // Compared as stored: QPainterPath's own comparison lets small differences pass. A sound
     // record is what its path would store, and the frame's rectangles and ellipses are stored as
     // ofBuiltPath() stores them.
     const bool usual = m_handleScale == 1;
     for (int size : {usual ? kDrawnHandleSize : kTouchedHandleSize,
                      usual ? kTouchedHandleSize : kDrawnHandleSize}) {
-        if (StoredPath::ofBuiltPath(buildHandlePath(size)).bytes() == record) {
+        if (m_handlesOnDemand && !record.isEmpty()
+            && StoredPath::ofBuiltPath(buildHandlePath(size)).bytes() == record) {
             m_handleSize = size;
+            m_handlePath = QPainterPath();
             return;
         }
     }
