@@ -238,7 +238,12 @@ BaseObject::Restorer BaseObject::snapshot()
 void BaseObject::save(RecordWriter& out) const
 {
     out << m_stamp << m_rect << m_color << m_type << m_id << m_penWidth << m_lineStyle
-        << m_transparence << m_locked << m_handleScale << transform() << outline() << handlePath()
+        << m_transparence << m_locked << m_handleScale
+        << transform()
+        // Paths that are made again are stored at once, not element by element.
+        << (hasBuiltOutline() ? StoredPath::ofBuiltPath(outline()) : StoredPath(outline()))
+        << (m_handleSize != 0 ? StoredPath::ofBuiltPath(buildHandlePath(m_handleSize))
+                              : StoredPath(m_handlePath))
         << m_linkerType << m_linkerTrigger << linker() << pos();
     m_linker.write(out);
 }
@@ -325,21 +330,20 @@ QPainterPath BaseObject::handlePath() const
 
 void BaseObject::settleHandlePath(const QByteArray& record)
 {
-    m_handlePath = RecordReader::pathOf(record);
-    if (!m_handlesOnDemand || m_handlePath.isEmpty())
-        return;
     // Compared as stored: QPainterPath's own comparison lets small differences pass. A sound
     // record is what its path would store, and the frame's rectangles and ellipses are stored as
     // ofBuiltPath() stores them.
     const bool usual = m_handleScale == 1;
     for (int size : {usual ? kDrawnHandleSize : kTouchedHandleSize,
                      usual ? kTouchedHandleSize : kDrawnHandleSize}) {
-        if (StoredPath::ofBuiltPath(buildHandlePath(size)).bytes() == record) {
+        if (m_handlesOnDemand && !record.isEmpty()
+            && StoredPath::ofBuiltPath(buildHandlePath(size)).bytes() == record) {
             m_handleSize = size;
             m_handlePath = QPainterPath();
             return;
         }
     }
+    m_handlePath = RecordReader::pathOf(record);
 }
 
 bool BaseObject::isOnLinkIcon(const QPointF& point) const

@@ -193,6 +193,8 @@ protected:
     /// The outline as the record stores it. A class that makes it again from its own fields
     /// overrides this.
     virtual QPainterPath outline() const { return m_outlinePath; }
+    /// Whether outline() is made by moveTo(), lineTo() and cubicTo() alone.
+    virtual bool hasBuiltOutline() const { return false; }
     /// Where two fingers take hold of the object.
     virtual QPainterPath touchArea() const { return handlePath(); }
     bool isOnLinkIcon(const QPointF& point) const;

@@ -1,5 +1,6 @@
 #include "foundation/Folders.h"
 #include "foundation/Ids.h"
+#include "foundation/records/ChunkedWriter.h"
 #include "foundation/records/EmbeddedFile.h"
 #include "foundation/records/RecordReader.h"
 #include "foundation/records/RecordWriter.h"
@@ -9,6 +10,7 @@
 #include "support/Images.h"
 #include "support/Printers.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QFont>
 #include <QPainterPath>
@@ -168,6 +170,98 @@ TEST(RecordTest, PathsMadeByTheirElementsAreStoredQuicklyAsQtStoresThem)
         EXPECT_EQ(quick.bytes().toHex(), slow.bytes().toHex());
         EXPECT_EQ(quick.controlPointRect(), slow.controlPointRect());
     }
+}
+
+TEST(RecordTest, PolylineIsKnownInItsRecordWithoutMakingIt)
+{
+    // lineTo() drops a point that equals the last one within Qt's fuzziness, near zero too.
+    const std::vector<std::vector<QPointF>> polylines = {
+        {{3, 4}},
+        {{3, 4}, {5, -6.5}, {7.25, 8}},
+        {{1, 1}, {1, 1}, {2, 2}, {2, 2}, {2, 2}},
+        {{1, 1}, {1 + 1e-13, 1}, {1, 2}},
+        {{0, 0}, {1e-13, -0.0}, {0, 3}},
+        {{-0.0, 0}, {5, 5}},
+    };
+    for (const std::vector<QPointF>& points : polylines) {
+        SCOPED_TRACE(testing::PrintToString(points.size()) + " points from "
+                     + testing::PrintToString(points.front()));
+        QPainterPath path(points.front());
+        for (size_t i = 1; i < points.size(); ++i)
+            path.lineTo(points[i]);
+        const QByteArray record = StoredPath::ofBuiltPath(path).bytes();
+        const int count = int(points.size());
+        const auto pointAt = [&](int i) { return points[size_t(i)]; };
+        EXPECT_TRUE(StoredPath::isPolylineRecord(record, count, pointAt));
+        if (path.isEmpty())
+            continue;
+
+        QByteArray otherPoint = record;
+        otherPoint[4 + 4 + 7] = char(otherPoint[4 + 4 + 7] ^ 1); // the last bit of the first x
+        QByteArray otherRule = record;
+        otherRule[otherRule.size() - 1] = char(Qt::WindingFill);
+        for (const QByteArray& other : {otherPoint, otherRule, record + record.right(8)})
+            EXPECT_FALSE(StoredPath::isPolylineRecord(other, count, pointAt));
+        EXPECT_FALSE(StoredPath::isPolylineRecord(record, count + 1, [&](int i) {
+            return i < count ? points[size_t(i)] : points.back() + QPointF(1, 0);
+        }));
+    }
+}
+
+TEST(RecordTest, PointsAreWrittenAtOnceAsQtWritesThem)
+{
+    const QVector<QPointF> cases[] = {{}, {{1.5, -2}}, {{0, -0.0}, {1e9, 3.25}, {7, 7}}};
+    for (const QVector<QPointF>& points : cases) {
+        QByteArray written;
+        RecordWriter(&written) << points;
+        EXPECT_EQ(written.toHex(), bytesOf(points).toHex()) << points.size();
+    }
+}
+
+TEST(RecordTest, ChunkedWritingPassesEveryByteOnInOrder)
+{
+    constexpr qint64 kChunk = ChunkedWriter::kChunkSize;
+    struct Case
+    {
+        const char* name;
+        std::vector<qint64> pieces;
+    };
+    const Case cases[] = {
+        {"less than a chunk", {3, 8, 1}},
+        {"small pieces across chunks", {kChunk - 5, 4, 4, kChunk - 2, 9}},
+        {"a piece larger than a chunk after small ones", {7, kChunk + 11, 5}},
+        {"exactly a chunk", {kChunk}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        QByteArray written;
+        QBuffer target(&written);
+        target.open(QIODevice::WriteOnly);
+        QByteArray expected;
+        {
+            ChunkedWriter chunks(target);
+            for (qint64 size : test.pieces) {
+                QByteArray piece(int(size), Qt::Uninitialized);
+                for (int i = 0; i < piece.size(); ++i)
+                    piece[i] = char(expected.size() + i * 7);
+                expected += piece;
+                ASSERT_EQ(chunks.write(piece), size);
+            }
+            EXPECT_TRUE(chunks.passOn());
+        }
+        EXPECT_TRUE(written == expected);
+    }
+}
+
+TEST(RecordTest, ChunkedWritingFailsForGoodOnceTheTargetRefuses)
+{
+    QBuffer target;
+    target.open(QIODevice::ReadOnly); // refuses every write
+    ChunkedWriter chunks(target);
+    EXPECT_EQ(chunks.write(QByteArray(10, 'a')), 10); // held back
+    EXPECT_FALSE(chunks.passOn());
+    EXPECT_EQ(chunks.write(QByteArray(10, 'b')), -1);
+    EXPECT_FALSE(chunks.passOn());
 }
 
 TEST(RecordTest, PictureIsSavedWithTheBytesItCameWith)

@@ -248,8 +248,9 @@ void CurveObject::load(RecordReader& in)
     in >> m_points;
     // Compared as stored: QPainterPath's own comparison lets small differences pass. A sound
     // record is what its path would store.
-    m_outlineFromPoints = !m_points.isEmpty() && !outline.isEmpty()
-                          && outline == StoredPath::ofBuiltPath(polylineFrom(0)).bytes();
+    m_outlineFromPoints = !outline.isEmpty()
+                          && StoredPath::isPolylineRecord(outline, int(m_points.size()),
+                                                          [this](int i) { return positionAt(i); });
     if (!m_outlineFromPoints)
         m_outlinePath = RecordReader::pathOf(outline);
     m_visibleArea.setRecord(in.readPathRecord());

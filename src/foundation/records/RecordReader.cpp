@@ -13,17 +13,22 @@
 #include <QtEndian>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 constexpr int kPathElementSize = StoredPath::kElementSize;
 constexpr int kPathTrailerSize = 4 + 4;
 constexpr double kMaxFontSize = 10000;
+/// The most that a QByteArray holds.
+constexpr qint64 kMaxByteArraySize = std::numeric_limits<int>::max() - 64;
+/// A path's record with its count.
+constexpr qint64 kMaxRecordSize = kMaxByteArraySize - 4;
 
 // Qt takes a stored path as it comes, and its painters then read beyond a curve that lacks its
 // control points.
-bool isSoundPath(const QByteArray& body, int count)
+bool isSoundPath(const char* body, int count)
 {
-    const char* at = body.constData();
+    const char* at = body;
     int controlPointsDue = 0;
     for (int i = 0; i < count; ++i, at += kPathElementSize) {
         const qint32 kind = qFromBigEndian<qint32>(at);
@@ -82,7 +87,10 @@ QPainterPath unpackedPath(const QByteArray& record)
 
 RecordReader::RecordReader(QIODevice* device) : RecordStream(device), m_end(device->size()) {}
 
-RecordReader::RecordReader(const QByteArray& bytes) : RecordStream(bytes), m_end(bytes.size()) {}
+RecordReader::RecordReader(const QByteArray& bytes)
+    : RecordStream(bytes), m_end(bytes.size()), m_bytes(bytes)
+{
+}
 
 bool RecordReader::require(bool condition)
 {
@@ -123,7 +131,6 @@ qint64 RecordReader::find(qint32 value, qint64 from)
 
 QByteArray RecordReader::readRaw(qint64 size)
 {
-    constexpr qint64 kMaxByteArraySize = std::numeric_limits<int>::max() - 64;
     if (!require(size >= 0 && size <= std::min(remaining(), kMaxByteArraySize)))
         return {};
     const QByteArray bytes = device().read(size);
@@ -132,12 +139,22 @@ QByteArray RecordReader::readRaw(qint64 size)
 
 bool RecordReader::peek(char* bytes, qint64 size)
 {
-    return ok() && size <= remaining() && device().peek(bytes, size) == size;
+    if (!ok() || size < 0 || size > remaining())
+        return false;
+    // A log is looked at step by step: from bytes at hand, that needs no seeking back.
+    if (!m_bytes.isNull()) {
+        std::memcpy(bytes, m_bytes.constData() + position(), size_t(size));
+        return true;
+    }
+    return device().peek(bytes, size) == size;
 }
 
 void RecordReader::skip(qint64 size)
 {
-    require(device().skip(size) == size);
+    if (!m_bytes.isNull())
+        require(size >= 0 && size <= remaining() && device().seek(position() + size));
+    else
+        require(device().skip(size) == size);
 }
 
 double RecordReader::readCoordinate()
@@ -253,16 +270,16 @@ RecordReader& RecordReader::operator>>(QTransform& transform)
 
 QByteArray RecordReader::readPathRecord()
 {
-    const QByteArray head = device().peek(4);
     const int count = readCount(kPathElementSize);
-    if (count == 0)
+    const qint64 bodySize = qint64(count) * kPathElementSize + kPathTrailerSize;
+    if (count == 0 || !require(bodySize <= std::min(remaining(), kMaxRecordSize)))
         return {};
-    const QByteArray body = readRaw(qint64(count) * kPathElementSize + kPathTrailerSize);
-    if (!ok() || !require(isSoundPath(body, count)))
+    // Read straight behind its count, into no more room than it takes, as it may be kept.
+    QByteArray record(int(4 + bodySize), Qt::Uninitialized);
+    qToBigEndian<qint32>(count, record.data());
+    if (!require(device().read(record.data() + 4, bodySize) == bodySize))
         return {};
-    QByteArray record;
-    record.reserve(head.size() + body.size()); // it may be kept, so no room to grow
-    return record.append(head).append(body);
+    return require(isSoundPath(record.constData() + 4, count)) ? record : QByteArray();
 }
 
 QPainterPath RecordReader::pathOf(const QByteArray& record)

@@ -148,4 +148,6 @@ private:
 
     qint64 m_end;
     int m_depth = 0;
+    /// What a reader of bytes reads; null for a device.
+    QByteArray m_bytes;
 };

@@ -8,7 +8,8 @@ RecordStream::RecordStream(QIODevice* device) : m_stream(device ? device : &m_bu
 RecordStream::RecordStream(const QByteArray& bytes) : RecordStream(static_cast<QIODevice*>(nullptr))
 {
     m_buffer.setData(bytes);
-    m_buffer.open(QIODevice::ReadOnly);
+    // The bytes are at hand already: a buffer of Qt's own in front would only copy them again.
+    m_buffer.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 }
 
 RecordStream::RecordStream(QByteArray* bytes) : RecordStream(static_cast<QIODevice*>(nullptr))

@@ -4,6 +4,7 @@
 #include "foundation/records/StoredPicture.h"
 
 #include <QTransform>
+#include <QtEndian>
 
 RecordWriter& RecordWriter::operator<<(const QTransform& transform)
 {
@@ -26,6 +27,22 @@ RecordWriter& RecordWriter::operator<<(const StoredPicture& picture)
 RecordWriter& RecordWriter::operator<<(const StoredPath& path)
 {
     writeRaw(path.bytes());
+    return *this;
+}
+
+RecordWriter& RecordWriter::operator<<(const QVector<QPointF>& points)
+{
+    constexpr int kPointSize = 2 * sizeof(double);
+    QByteArray bytes(4 + points.size() * kPointSize, Qt::Uninitialized);
+    char* at = bytes.data();
+    qToBigEndian<quint32>(quint32(points.size()), at);
+    at += 4;
+    for (const QPointF& point : points) {
+        qToBigEndian<double>(point.x(), at);
+        qToBigEndian<double>(point.y(), at + sizeof(double));
+        at += kPointSize;
+    }
+    writeRaw(bytes);
     return *this;
 }
 

@@ -2,6 +2,9 @@
 
 #include "foundation/records/RecordStream.h"
 
+#include <QPointF>
+#include <QVector>
+
 #include <type_traits>
 
 class QTransform;
@@ -33,6 +36,8 @@ public:
     /// As a QImage or a QPixmap is stored.
     RecordWriter& operator<<(const StoredPicture& picture);
     RecordWriter& operator<<(const StoredPath& path);
+    /// As a QVector is stored, written at once: a stroke holds a point for each move of the pen.
+    RecordWriter& operator<<(const QVector<QPointF>& points);
 
     /// Bytes with no length in front.
     void writeRaw(const QByteArray& bytes) { writeRaw(bytes.constData(), bytes.size()); }

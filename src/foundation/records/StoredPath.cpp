@@ -6,6 +6,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 /// What an empty path stores. Every empty one shares these bytes, as each stroke out of sight
@@ -89,6 +90,34 @@ StoredPath StoredPath::ofBuiltPath(const QPainterPath& path)
     qToBigEndian<qint32>(lastMove, at);
     qToBigEndian<qint32>(path.fillRule(), at + 4);
     return stored;
+}
+
+bool StoredPath::isElementAt(const QByteArray& record, int index, int kind, const QPointF& point)
+{
+    // Far beyond any sound coordinate Qt may leave a point out of a path: no match, to be safe.
+    if (!RecordReader::isCoordinate(point.x()) || !RecordReader::isCoordinate(point.y())
+        || record.size() < 4 + qint64(index + 1) * kElementSize)
+        return false;
+    char element[kElementSize];
+    qToBigEndian<qint32>(kind, element);
+    qToBigEndian<double>(point.x(), element + 4);
+    qToBigEndian<double>(point.y(), element + 12);
+    return std::memcmp(record.constData() + 4 + index * kElementSize, element, kElementSize) == 0;
+}
+
+bool StoredPath::isPolylineEnd(const QByteArray& record, int elements)
+{
+    if (elements == 1) // a lone start point, which Qt stores as an empty path
+        return record == emptyRecord();
+    // The count in front, and behind the elements where the last subpath starts and the fill rule.
+    char count[4];
+    char trailer[8];
+    qToBigEndian<qint32>(elements, count);
+    qToBigEndian<qint32>(0, trailer);
+    qToBigEndian<qint32>(Qt::OddEvenFill, trailer + 4);
+    const qint64 end = 4 + qint64(elements) * kElementSize;
+    return record.size() == end + 8 && std::memcmp(record.constData(), count, 4) == 0
+           && std::memcmp(record.constData() + end, trailer, 8) == 0;
 }
 
 int StoredPath::elementCount() const

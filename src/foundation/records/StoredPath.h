@@ -32,8 +32,39 @@ public:
     /// subpath starts, which Qt keeps to itself: for such a path, at its last MoveTo. After
     /// closeSubpath() Qt starts the next subpath without saying so.
     static StoredPath ofBuiltPath(const QPainterPath& path);
+    /// Whether `record` is what ofBuiltPath() stores of the path that starts at `pointAt(0)` and
+    /// goes by lineTo() to each later one of the `count` points, found without making that path.
+    /// False, too, for points that Qt might not take as they come.
+    template <typename PointAt>
+    static bool isPolylineRecord(const QByteArray& record, int count, PointAt pointAt);
 
 private:
+    /// Whether element `index` of `record` is of `kind` and at exactly `point`.
+    static bool isElementAt(const QByteArray& record, int index, int kind, const QPointF& point);
+    static bool isPolylineEnd(const QByteArray& record, int elements);
+
     // Its bounds are asked for once at most, and a stroke holds one: only the bytes are kept.
     QByteArray m_bytes;
 };
+
+template <typename PointAt>
+bool StoredPath::isPolylineRecord(const QByteArray& record, int count, PointAt pointAt)
+{
+    if (count < 1)
+        return false;
+    // As QPainterPath::lineTo() does, a point that equals the last one within Qt's fuzziness adds
+    // nothing.
+    const QPointF start = pointAt(0);
+    QPointF last = start;
+    int elements = 1;
+    for (int i = 1; i < count; ++i) {
+        const QPointF point = pointAt(i);
+        if (point == last)
+            continue;
+        if ((elements == 1 && !isElementAt(record, 0, QPainterPath::MoveToElement, start))
+            || !isElementAt(record, elements++, QPainterPath::LineToElement, point))
+            return false;
+        last = point;
+    }
+    return isPolylineEnd(record, elements);
+}

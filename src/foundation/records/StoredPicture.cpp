@@ -154,7 +154,9 @@ namespace {
 QImage readForPainting(const QByteArray& bytes)
 {
     // Its size was checked when the bytes came.
-    QImage image = read(bytes, true);
+    QImage image = decodePlainPng(bytes);
+    if (image.isNull())
+        image = read(bytes, true);
     // Premultiplied pixels are copied straight onto the screen; plain ones are converted at every
     // paint, which on a page full of strokes costs more than all the rest.
     if (image.format() == QImage::Format_ARGB32)

@@ -72,13 +72,15 @@ public:
         Q_UNUSED(next)
         return false;
     }
-    /// Reads the stored log's next command in as the run's last step, if it is one that extend()
-    /// would take; leaves the stream where it was otherwise.
-    virtual bool readNextStep(RecordReader& in, const PageScene& page)
+    /// Reads the stored log's next commands in as the run's last steps, as many of them, up to
+    /// `most`, as extend() would take one after the other; the stream is left behind them.
+    /// Returns how many.
+    virtual int readNextSteps(RecordReader& in, const PageScene& page, int most)
     {
         Q_UNUSED(in)
         Q_UNUSED(page)
-        return false;
+        Q_UNUSED(most)
+        return 0;
     }
 
     /// For a command that stands in for `other` in a stored log.

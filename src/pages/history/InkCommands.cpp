@@ -10,6 +10,7 @@
 #include <array>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 AddPointCommand::AddPointCommand(CurveObject* stroke, const QPointF& point, bool inverted)
     : SingleCommand(stroke), m_steps{{point.x(), point.y(), 0}}, m_inverted(inverted)
@@ -174,34 +175,56 @@ int stepSize()
 }
 } // namespace
 
-bool AddPointCommand::readNextStep(RecordReader& in, const PageScene& page)
+int AddPointCommand::readNextSteps(RecordReader& in, const PageScene& page, int most)
 {
-    // The fields are checked as read() checks them.
+    // The fields are checked as read() checks them. A stroke's run is looked at a few steps at a
+    // time, and its stroke found once.
+    constexpr int kStepsAtOnce = 32;
+    std::array<char, kStepsAtOnce * std::tuple_size_v<StepBytes>> bytes{};
     const QByteArray& name = storedName();
     const int nameSize = name.size();
     const int size = stepSize();
-    StepBytes bytes{};
-    if (!in.peek(bytes.data(), size))
-        return false;
-    const char* at = bytes.data();
-    if (std::memcmp(at, name.constData(), size_t(nameSize)) != 0
-        || std::memcmp(at + nameSize + 4, name.constData(), size_t(nameSize)) != 0)
-        return false;
-    const qint32 stamp = qFromBigEndian<qint32>(at + nameSize);
-    at += 2 * nameSize + 4;
-    const QPointF point(qFromBigEndian<double>(at), qFromBigEndian<double>(at + 8));
-    const bool inverted = at[16] != 0;
-    const qint32 id = qFromBigEndian<qint32>(at + 17);
-    if (!RecordReader::isCoordinate(point.x()) || !RecordReader::isCoordinate(point.y())
-        || inverted != m_inverted || page.findObject(id) != m_object)
-        return false;
-    const qint64 since = qint64(stamp) - time();
-    if (!makeRoom(1, since, since))
-        return false;
-    in.skip(size);
-    m_steps.push_back({point.x(), point.y(), quint16(since)});
-    share();
-    return true;
+    std::optional<qint32> idOfObject;
+    const auto takeStep = [&](const char* at) {
+        if (std::memcmp(at, name.constData(), size_t(nameSize)) != 0
+            || std::memcmp(at + nameSize + 4, name.constData(), size_t(nameSize)) != 0)
+            return false;
+        const qint32 stamp = qFromBigEndian<qint32>(at + nameSize);
+        at += 2 * nameSize + 4;
+        const QPointF point(qFromBigEndian<double>(at), qFromBigEndian<double>(at + 8));
+        const bool inverted = at[16] != 0;
+        const qint32 id = qFromBigEndian<qint32>(at + 17);
+        if (!RecordReader::isCoordinate(point.x()) || !RecordReader::isCoordinate(point.y())
+            || inverted != m_inverted)
+            return false;
+        if (id != idOfObject) {
+            if (page.findObject(id) != m_object)
+                return false;
+            idOfObject = id;
+        }
+        const qint64 since = qint64(stamp) - time();
+        if (!makeRoom(1, since, since))
+            return false;
+        m_steps.push_back({point.x(), point.y(), quint16(since)});
+        return true;
+    };
+
+    int taken = 0;
+    for (bool more = true; more && taken < most;) {
+        const int batch =
+            int(std::min<qint64>({kStepsAtOnce, most - taken, in.remaining() / size}));
+        if (batch <= 0 || !in.peek(bytes.data(), qint64(batch) * size))
+            break;
+        int steps = 0;
+        while (steps < batch && takeStep(bytes.data() + qint64(steps) * size))
+            ++steps;
+        in.skip(qint64(steps) * size);
+        taken += steps;
+        more = steps == batch;
+    }
+    if (taken > 0)
+        share();
+    return taken;
 }
 
 void AddPointCommand::writeStep(RecordWriter& out, int step) const

@@ -29,7 +29,7 @@ public:
     void redoStep(int step) override { apply(!m_inverted, step); }
     void writeStep(RecordWriter& out, int step) const override;
     bool extend(const Command& next) override;
-    bool readNextStep(RecordReader& in, const PageScene& page) override;
+    int readNextSteps(RecordReader& in, const PageScene& page, int most) override;
 
 private:
 #pragma pack(push, 2)

@@ -55,9 +55,14 @@ void Recorder::write(RecordWriter& out) const
 void Recorder::read(RecordReader& in)
 {
     std::vector<CommandPtr> commands;
-    for (int left = in.readCount(); left > 0; --left) {
-        if (!commands.empty() && commands.back()->readNextStep(in, m_page))
-            continue;
+    for (int left = in.readCount(); left > 0;) {
+        if (!commands.empty()) {
+            const int steps = commands.back()->readNextSteps(in, m_page, left);
+            left -= steps;
+            if (steps > 0)
+                continue;
+        }
+        --left;
         CommandPtr command = createCommand(in.read<QString>());
         if (!in.require(command != nullptr))
             return;

@@ -1,6 +1,7 @@
 #include "views/lesson/LessonFile.h"
 
 #include "foundation/Files.h"
+#include "foundation/records/ChunkedWriter.h"
 #include "foundation/records/FileVersion.h"
 #include "foundation/records/RecordReader.h"
 #include "foundation/records/RecordWriter.h"
@@ -111,8 +112,12 @@ LessonContent readLessonFile(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return failure(path + ": " + file.errorString());
 
+    // Fields go many times quicker from memory than through the file's own buffer, so the file
+    // is read at once, unless it is too large to be held twice for a while.
+    constexpr qint64 kMaxReadAtOnce = qint64(512) << 20;
+    const bool atOnce = file.size() <= kMaxReadAtOnce;
     LessonContent content;
-    RecordReader in(&file);
+    RecordReader in = atOnce ? RecordReader(file.readAll()) : RecordReader(&file);
     in.require(isFileVersion(in.read<int>()));
     in >> content.viewSize;
     in.require(isScreenSize(content.viewSize));
@@ -131,13 +136,14 @@ QString writeLessonFile(const QString& path, const QSizeF& viewSize, const QList
     if (!file.open(QIODevice::WriteOnly))
         return path + ": " + file.errorString();
 
-    RecordWriter out(&file);
+    ChunkedWriter chunks(file);
+    RecordWriter out(&chunks);
     out << fileVersion() << viewSize << pages.size();
     for (PageScene* page : pages)
         writePage(out, *page);
     // QSaveFile::commit() overlooks a failure of the last flush, which is where a small lesson
     // meets a full disk.
-    if (out.ok() && file.flush() && file.commit())
+    if (out.ok() && chunks.passOn() && file.flush() && file.commit())
         return {};
     return out.reason().isEmpty() ? path + ": " + writeFailure(file) : out.reason();
 }

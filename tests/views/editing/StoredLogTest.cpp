@@ -83,4 +83,50 @@ TEST_F(StoredLogTest, AStepThatDoesNotContinueItsRunIsReadAsACommandOfItsOwn)
     }
 }
 
+TEST_F(StoredLogTest, LongRunsAreReadToTheLogsCountAndWrittenBackAsTheyWere)
+{
+    const int stroke = addStroke({100, 100}, {500, 300})->objectId();
+    const int other = addStroke({100, 400}, {500, 600})->objectId();
+    const QString name("AddPointCommand");
+    const std::pair<int, int> runs[] = {{stroke, 40}, {other, 70}, {stroke, 33}};
+    QByteArray steps;
+    QDataStream out(&steps, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_3);
+    std::vector<qint64> ends; ///< of each step
+    for (const auto& [id, length] : runs) {
+        for (int time = 1; time <= length; ++time) {
+            out << name << time << name << QPointF(time, 0.5 * time) << false << id;
+            ends.push_back(steps.size());
+        }
+    }
+
+    struct Case
+    {
+        int count; ///< that the log gives
+        std::vector<int> runs;
+    };
+    const Case cases[] = {{143, {40, 70, 33}}, {90, {40, 50}}, {40, {40}}, {41, {40, 1}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        QByteArray known;
+        QDataStream head(&known, QIODevice::WriteOnly);
+        head.setVersion(QDataStream::Qt_5_3);
+        head << c.count;
+        known += steps;
+        Recorder stored(page());
+        RecordReader in(known);
+        stored.read(in);
+        std::vector<int> read;
+        for (const CommandPtr& command : stored.commands())
+            read.push_back(command->stepCount());
+        EXPECT_EQ(read, c.runs);
+        ASSERT_TRUE(in.ok());
+        EXPECT_EQ(in.position(), 4 + ends[size_t(c.count) - 1]);
+        QByteArray written;
+        RecordWriter writer(&written);
+        stored.write(writer);
+        EXPECT_EQ(written.toHex(), known.left(int(in.position())).toHex());
+    }
+}
+
 } // namespace

@@ -1,0 +1,35 @@
+#include "foundation/records/ChunkedWriter.h"
+
+ChunkedWriter::ChunkedWriter(QIODevice& target) : m_target(target)
+{
+    m_chunk.reserve(size_t(kChunkSize));
+    open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
+
+bool ChunkedWriter::passOn()
+{
+    if (!m_refused && !m_chunk.empty())
+        m_refused =
+            m_target.write(m_chunk.data(), qint64(m_chunk.size())) != qint64(m_chunk.size());
+    m_chunk.clear();
+    return !m_refused;
+}
+
+qint64 ChunkedWriter::readData(char* /*data*/, qint64 /*maxSize*/)
+{
+    return -1;
+}
+
+qint64 ChunkedWriter::writeData(const char* data, qint64 size)
+{
+    if (m_refused)
+        return -1;
+    if (qint64(m_chunk.size()) + size > kChunkSize && !passOn())
+        return -1;
+    if (size >= kChunkSize) {
+        m_refused = m_target.write(data, size) != size;
+        return m_refused ? -1 : size;
+    }
+    m_chunk.insert(m_chunk.end(), data, data + size);
+    return size;
+}
