@@ -159,6 +159,7 @@ TEST(PngTest, OtherFilesAreLeftToQt)
         {"with a row too few", craftedPng(8, 3, packedRows(rows))},
         {"with a row too many", craftedPng(8, 1, packedRows(rows))},
         {"with a wrong checksum of its pixels", craftedPng(8, 2, badChecksum)},
+        {"larger than any picture", craftedPng(1 << 29, 2, packedRows(rows))},
         {"not a picture", "not a picture"},
     };
     for (const auto& test : cases) {

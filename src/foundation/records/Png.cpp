@@ -4,6 +4,7 @@
 #include <QtEndian>
 
 #include <cstring>
+#include <limits>
 #include <vector>
 
 // zlib only reads what it inflates.
@@ -119,6 +120,9 @@ QImage decodePlainPng(const QByteArray& bytes)
         else
             return {};
     }
+    // No more than a QImage holds, whoever sends the header.
+    if ((qint64(size.width()) * kRgbaBytes + 1) * size.height() > std::numeric_limits<int>::max())
+        return {};
     const int rowSize = size.width() * kRgbaBytes;
     const size_t stride = size_t(rowSize) + 1;
     std::vector<uchar> rows(stride * size_t(size.height()));
