@@ -10,17 +10,22 @@
 #include <QWindow>
 
 namespace {
+/// Sends our window changes to the window system and takes in what it has answered so far.
+void passWindowChanges()
+{
+    platform::flushWindowChanges();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents
+                                    | QEventLoop::ExcludeSocketNotifiers);
+}
+
 /// Lets window changes reach the window system and its answers come back while `busy` holds, for
 /// at most `limitMs`.
 template <typename Busy>
 void whileWindowSystemWorks(Busy busy, int limitMs)
 {
     constexpr int kLookMs = 10;
-    for (const QDeadlineTimer limit(limitMs); busy() && !limit.hasExpired(); waitMs(kLookMs)) {
-        platform::flushWindowChanges();
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents
-                                        | QEventLoop::ExcludeSocketNotifiers);
-    }
+    for (const QDeadlineTimer limit(limitMs); busy() && !limit.hasExpired(); waitMs(kLookMs))
+        passWindowChanges();
 }
 } // namespace
 
@@ -30,9 +35,7 @@ void letScreenSettle()
     constexpr int kRounds = 2;
     constexpr int kRoundMs = 50;
     for (int i = 0; i < kRounds; ++i) {
-        platform::flushWindowChanges();
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents
-                                        | QEventLoop::ExcludeSocketNotifiers);
+        passWindowChanges();
         waitMs(kRoundMs);
     }
 }
