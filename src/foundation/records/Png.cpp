@@ -49,27 +49,36 @@ int paeth(int left, int up, int upLeft)
     return toUp <= toUpLeft ? up : upLeft;
 }
 
+/// How a row's bytes are told from those before them, by the code in front of the row.
+enum RowFilter {
+    kNone = 0,
+    kFromLeft = 1,
+    kFromAbove = 2,
+    kFromTheAverage = 3,
+    kFromTheNearest = 4
+};
+
 /// Undoes the filter of one row in place, given the row above (zeros for the first).
 bool unfilter(int filter, uchar* row, const uchar* above, int size)
 {
     switch (filter) {
-    case 0:
+    case kNone:
         return true;
-    case 1:
+    case kFromLeft:
         for (int i = kRgbaBytes; i < size; ++i)
             row[i] = uchar(row[i] + row[i - kRgbaBytes]);
         return true;
-    case 2:
+    case kFromAbove:
         for (int i = 0; i < size; ++i)
             row[i] = uchar(row[i] + above[i]);
         return true;
-    case 3:
+    case kFromTheAverage:
         for (int i = 0; i < size; ++i) {
             const int left = i >= kRgbaBytes ? row[i - kRgbaBytes] : 0;
             row[i] = uchar(row[i] + (left + above[i]) / 2);
         }
         return true;
-    case 4:
+    case kFromTheNearest:
         for (int i = 0; i < size; ++i) {
             const bool first = i < kRgbaBytes;
             row[i] = uchar(row[i]
