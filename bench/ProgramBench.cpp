@@ -279,16 +279,22 @@ void PenMoveAgainstABareWindow(benchmark::State& state)
 {
     for ([[maybe_unused]] auto once : state) {
         double bare = 0;
+        double qt = 0;
         double board = 0;
         {
             const Program program("bare_ink");
             bare = timePenMove();
         }
         {
+            const Program program("bare_qt_ink");
+            qt = timePenMove();
+        }
+        {
             const Program program("tabulo");
             QThread::sleep(1);
             board = timePenMove();
         }
+        state.counters["bare_qt_ms"] = qt;
         reportRatio(state, board, bare, 1.5);
     }
 }
