@@ -24,6 +24,9 @@
 #include <QGraphicsView>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 PageScene::PageScene(QObject* parent)
     : QGraphicsScene(desktopRect(), parent), m_pageId(newObjectId()), m_stamp(fileVersion()),
       m_stack(std::make_unique<ObjectStack>()), m_background(std::make_unique<PageBackground>()),
@@ -194,14 +197,28 @@ QRectF PageScene::contentRect() const
 
 QPixmap PageScene::renderThumbnail(const QSize& size, qreal pixelRatio)
 {
-    QPixmap thumbnail((QSizeF(size) * pixelRatio).toSize());
-    thumbnail.setDevicePixelRatio(pixelRatio);
-    thumbnail.fill(Qt::white);
-    QPainter painter(&thumbnail);
+    // A stroke's picture drawn straight at a tenth of its size keeps one pixel in ten of it, and
+    // thin ink comes out dotted or not at all. So the page is drawn at half its size at least,
+    // and then shrunk as a whole, every pixel counted.
+    constexpr double kLeastScale = 0.5;
+    constexpr int kMostOversampling = 8;
+    const QRectF content = contentRect();
+    const QSize pixels = (QSizeF(size) * pixelRatio).toSize();
+    const int oversampling =
+        std::clamp(int(std::ceil(content.width() * kLeastScale / std::max(pixels.width(), 1))), 1,
+                   kMostOversampling);
+    QImage large(pixels * oversampling, QImage::Format_RGB32);
+    large.fill(Qt::white);
+    QPainter painter(&large);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    render(&painter, QRectF(QPointF(), size), contentRect(), Qt::IgnoreAspectRatio);
+    render(&painter, QRectF(QPointF(), large.size()), content, Qt::IgnoreAspectRatio);
+    painter.end();
     if (views().isEmpty())
         releaseDecoded();
+    QPixmap thumbnail = QPixmap::fromImage(
+        oversampling == 1 ? large
+                          : large.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    thumbnail.setDevicePixelRatio(pixelRatio);
     return thumbnail;
 }
 

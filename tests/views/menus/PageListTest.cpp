@@ -88,3 +88,36 @@ TEST_F(PageListTest, CloseMarkDeletesItsPageAfterAQuestion)
     EXPECT_EQ(list->count(), 1);
     EXPECT_EQ(list->selectedPage(), &page());
 }
+
+TEST_F(PageListTest, ThinStrokesStayWholeLinesInTheirThumbnail)
+{
+    // Ten times smaller, a line 2 pixels wide lies between the kept pixels at most heights. Each
+    // stroke lies at another height within a thumbnail pixel, so one of them would find the gap.
+    const QRectF page = this->page().sceneRect();
+    const QSize size(200, 112);
+    const QImage blank = this->page().renderThumbnail(size, 1).toImage();
+    constexpr int kStrokes = 10;
+    const double rowHeight = page.height() / size.height();
+    QList<double> heights;
+    for (int i = 0; i < kStrokes; ++i) {
+        heights << page.top() + page.height() * (i + 1) / (kStrokes + 2) + rowHeight * i / kStrokes;
+        this->page().editor().pushAddObject(
+            strokeThrough({{page.left() + page.width() / 5, heights.last()},
+                           {page.right() - page.width() / 5, heights.last()}},
+                          Qt::black, 2));
+    }
+    const QImage thumbnail = this->page().renderThumbnail(size, 1).toImage();
+    for (const double height : heights) {
+        SCOPED_TRACE(height);
+        const int row = int((height - page.top()) / rowHeight);
+        int columnsWithoutInk = 0;
+        for (int x = size.width() / 4; x < size.width() * 3 / 4; ++x) {
+            int darkest = 255;
+            for (int y = std::max(row - 1, 0); y <= std::min(row + 1, size.height() - 1); ++y)
+                darkest =
+                    std::min(darkest, qGray(thumbnail.pixel(x, y)) - qGray(blank.pixel(x, y)));
+            columnsWithoutInk += darkest > -8;
+        }
+        EXPECT_EQ(columnsWithoutInk, 0);
+    }
+}
