@@ -8,6 +8,7 @@
 #include "foundation/records/StoredPicture.h"
 #include "pages/PageRecord.h"
 #include "pages/PageScene.h"
+#include "platform/ReplacedFile.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -143,6 +144,7 @@ QString writeLessonFile(const QString& path, const QSizeF& viewSize, const QList
         writePage(out, *page);
     // QSaveFile::commit() overlooks a failure of the last flush, which is where a small lesson
     // meets a full disk.
+    const platform::ReplacedFile replaced(path);
     if (out.ok() && chunks.passOn() && file.flush() && file.commit())
         return {};
     return out.reason().isEmpty() ? path + ": " + writeFailure(file) : out.reason();
