@@ -137,6 +137,16 @@ QPainterPath CurveObject::outline() const
     return m_outlineFromPoints ? polylineFrom(0) : m_outlinePath;
 }
 
+StoredPath CurveObject::storedOutline() const
+{
+    if (!m_outlineFromPoints)
+        return StoredPath(m_outlinePath);
+    // Straight from the points: making the path first took as long as the rest of the record.
+    const auto record =
+        StoredPath::ofPolyline(int(m_points.size()), [this](int i) { return positionAt(i); });
+    return record ? *record : StoredPath::ofBuiltPath(polylineFrom(0));
+}
+
 void CurveObject::drawSegments(QPainter& painter, int first)
 {
     painter.setPen(pen());

@@ -98,7 +98,7 @@ protected:
 
     QRectF contentBounds() const override;
     QPainterPath outline() const override;
-    bool hasBuiltOutline() const override { return m_outlineFromPoints; }
+    StoredPath storedOutline() const override;
 
     QVector<QPointF> m_points; ///< not a QList, which would hold each point on the heap
 
