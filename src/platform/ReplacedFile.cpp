@@ -10,7 +10,7 @@
 namespace platform {
 
 ReplacedFile::ReplacedFile(const QString& path)
-    : m_handle(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC))
+    : m_handle(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK))
 {
 }
 
