@@ -241,7 +241,7 @@ void BaseObject::save(RecordWriter& out) const
         << m_transparence << m_locked << m_handleScale
         << transform()
         // Paths that are made again are stored at once, not element by element.
-        << (hasBuiltOutline() ? StoredPath::ofBuiltPath(outline()) : StoredPath(outline()))
+        << storedOutline()
         << (m_handleSize != 0 ? StoredPath::ofBuiltPath(buildHandlePath(m_handleSize))
                               : StoredPath(m_handlePath))
         << m_linkerType << m_linkerTrigger << linker() << pos();

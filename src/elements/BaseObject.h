@@ -6,6 +6,7 @@
 #include "elements/Linker.h"
 #include "elements/ObjectType.h"
 #include "foundation/records/EmbeddedFile.h"
+#include "foundation/records/StoredPath.h"
 #include "foundation/records/StoredPicture.h"
 
 #include <QColor>
@@ -193,8 +194,8 @@ protected:
     /// The outline as the record stores it. A class that makes it again from its own fields
     /// overrides this.
     virtual QPainterPath outline() const { return m_outlinePath; }
-    /// Whether outline() is made by moveTo(), lineTo() and cubicTo() alone.
-    virtual bool hasBuiltOutline() const { return false; }
+    /// outline() as the record stores it.
+    virtual StoredPath storedOutline() const { return StoredPath(outline()); }
     /// Where two fingers take hold of the object.
     virtual QPainterPath touchArea() const { return handlePath(); }
     bool isOnLinkIcon(const QPointF& point) const;

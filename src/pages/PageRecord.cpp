@@ -10,6 +10,9 @@
 #include "pages/tools/PageTools.h"
 #include "pages/tools/ToolFactory.h"
 
+#include <future>
+#include <system_error>
+
 namespace {
 void writeContent(RecordWriter& out, PageScene& page)
 {
@@ -55,6 +58,61 @@ void saveForTransfer(RecordWriter& out, PageScene& page)
 }
 
 namespace {
+/// Has strokes just read drop what they can make again, a batch at a time, so that the next
+/// objects take the room. A batch's hit paths are weighed on other threads while the next batch
+/// is read.
+class StrokeRelease
+{
+public:
+    StrokeRelease() = default;
+    StrokeRelease(const StrokeRelease&) = delete;
+    StrokeRelease& operator=(const StrokeRelease&) = delete;
+    ~StrokeRelease() { settle(); }
+
+    void add(const CurveObject* stroke)
+    {
+        constexpr size_t kStrokesInABatch = 256;
+        m_next.push_back(stroke);
+        if (m_next.size() == kStrokesInABatch)
+            passOn();
+    }
+
+    /// Before anything else reads or changes the strokes.
+    void finish()
+    {
+        passOn();
+        settle();
+    }
+
+private:
+    void passOn()
+    {
+        settle();
+        m_weighed = std::exchange(m_next, {});
+        if (m_weighed.empty())
+            return;
+        try {
+            m_weights = std::async(std::launch::async, CurveObject::weighHitPaths, m_weighed);
+        } catch (const std::system_error&) {
+            // Out of threads: this one weighs them.
+            std::promise<std::vector<char>> weights;
+            weights.set_value(CurveObject::weighHitPaths(m_weighed));
+            m_weights = weights.get_future();
+        }
+    }
+
+    void settle()
+    {
+        if (m_weights.valid())
+            CurveObject::releaseDecoded(m_weighed, m_weights.get());
+        m_weighed.clear();
+    }
+
+    std::vector<const CurveObject*> m_next;
+    std::vector<const CurveObject*> m_weighed;
+    std::future<std::vector<char>> m_weights;
+};
+
 PageReading readRecord(RecordReader& in, bool keepWithoutLog)
 {
     auto page = std::make_unique<PageScene>();
@@ -64,20 +122,15 @@ PageReading readRecord(RecordReader& in, bool keepWithoutLog)
     const int id = in.read<int>();
     page->background().setBackgroundMode(in.read<BackgroundMode>());
 
-    // What strokes can make again they drop soon after they are read, a batch at a time, so
-    // that the next objects take the room.
-    constexpr size_t kStrokesInABatch = 256;
-    std::vector<const CurveObject*> strokes;
+    StrokeRelease strokes; // after the page, which owns them, so that it goes first
     for (int left = in.readCount(); left > 0 && in.ok(); --left) {
         if (auto object = readObject(in)) {
             if (const auto* stroke = qobject_cast<CurveObject*>(object.get()))
-                strokes.push_back(stroke);
+                strokes.add(stroke);
             page->addObject(object.release());
         }
-        if (strokes.size() == kStrokesInABatch)
-            CurveObject::releaseDecoded(std::exchange(strokes, {}));
     }
-    CurveObject::releaseDecoded(strokes);
+    strokes.finish();
     for (int left = in.readCount(); left > 0 && in.ok(); --left) {
         if (auto tool = readTool(in))
             page->tools().addTool(std::move(tool));

@@ -127,7 +127,7 @@ TEST_F(PencilStrokeTest, StrokesPutOutOfSightOrSavedTogetherKeepWhatEachAloneWou
     std::vector<const CurveObject*> all(strokes.size());
     std::transform(strokes.begin(), strokes.end(), all.begin(),
                    [](const auto& stroke) { return stroke.get(); });
-    CurveObject::releaseDecoded(all);
+    CurveObject::releaseDecoded(all, CurveObject::weighHitPaths(all));
     for (int i = 0; i < 40; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(recordOf(*strokes[i]), records[i]);

@@ -172,7 +172,7 @@ TEST(RecordTest, PathsMadeByTheirElementsAreStoredQuicklyAsQtStoresThem)
     }
 }
 
-TEST(RecordTest, PolylineIsKnownInItsRecordWithoutMakingIt)
+TEST(RecordTest, PolylineIsKnownAndMadeInItsRecordWithoutMakingIt)
 {
     // lineTo() drops a point that equals the last one within Qt's fuzziness, near zero too.
     const std::vector<std::vector<QPointF>> polylines = {
@@ -193,6 +193,9 @@ TEST(RecordTest, PolylineIsKnownInItsRecordWithoutMakingIt)
         const int count = int(points.size());
         const auto pointAt = [&](int i) { return points[size_t(i)]; };
         EXPECT_TRUE(StoredPath::isPolylineRecord(record, count, pointAt));
+        const std::optional<StoredPath> made = StoredPath::ofPolyline(count, pointAt);
+        ASSERT_TRUE(made);
+        EXPECT_EQ(made->bytes().toHex(), record.toHex());
         if (path.isEmpty())
             continue;
 
@@ -205,6 +208,22 @@ TEST(RecordTest, PolylineIsKnownInItsRecordWithoutMakingIt)
         EXPECT_FALSE(StoredPath::isPolylineRecord(record, count + 1, [&](int i) {
             return i < count ? points[size_t(i)] : points.back() + QPointF(1, 0);
         }));
+    }
+}
+
+TEST(RecordTest, PolylineOfPointsThatQtMightNotTakeIsLeftToQt)
+{
+    constexpr double kFar = 2 * RecordReader::kMaxCoordinate;
+    const std::vector<std::vector<QPointF>> polylines = {
+        {},
+        {{kFar, 0}, {1, 1}},
+        {{1, 1}, {2, -kFar}},
+        {{1, 1}, {std::nan(""), 2}},
+    };
+    for (const std::vector<QPointF>& points : polylines) {
+        EXPECT_FALSE(
+            StoredPath::ofPolyline(int(points.size()), [&](int i) { return points[size_t(i)]; }))
+            << points.size() << " points";
     }
 }
 

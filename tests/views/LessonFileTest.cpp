@@ -141,6 +141,29 @@ TEST_F(LessonFileTest, DamagedFileLeavesTheOpenLessonAlone)
     EXPECT_EQ(document().filePath(), path);
 }
 
+TEST_F(LessonFileTest, FullPageSavedAgainAfterOpeningIsTheSameFileAndCutShortIsRefused)
+{
+    // Strokes are read a few hundred at a time; every third got a point after it was finished,
+    // so its hit path doesn't follow from its points and has to be kept.
+    for (int i = 0; i < 700; ++i) {
+        auto stroke = strokeThrough({{10.0 + i, 20}, {40.0 + i, 60.5 + i % 13}, {90.0 + i, 30}});
+        if (i % 3 == 0)
+            stroke->addPoint({95.0 + i, 80});
+        page().editor().pushAddObject(std::move(stroke));
+    }
+    const QByteArray written = contentsOf(saved());
+    ASSERT_TRUE(document().openPath(folder.filePath("lesson.iwb")));
+    ASSERT_THAT(page().objects(), SizeIs(700));
+    EXPECT_TRUE(contentsOf(saved()) == written);
+
+    for (const double kept : {0.3, 0.6, 0.9}) {
+        dialogs.expectMessage();
+        EXPECT_FALSE(open(written.left(int(written.size() * kept)))) << kept;
+        EXPECT_EQ(dialogs.messages().last(), kDamaged);
+    }
+    EXPECT_THAT(page().objects(), SizeIs(700));
+}
+
 TEST_F(LessonFileTest, FailedSaveIsReportedAndLeavesTheOldFileWhole)
 {
     draw();

@@ -137,6 +137,16 @@ QPainterPath CurveObject::outline() const
     return m_outlineFromPoints ? polylineFrom(0) : m_outlinePath;
 }
 
+StoredPath CurveObject::storedOutline() const
+{
+    if (!m_outlineFromPoints)
+        return StoredPath(m_outlinePath);
+    // Straight from the points: making the path first took as long as the rest of the record.
+    const auto record =
+        StoredPath::ofPolyline(int(m_points.size()), [this](int i) { return positionAt(i); });
+    return record ? *record : StoredPath::ofBuiltPath(polylineFrom(0));
+}
+
 void CurveObject::drawSegments(QPainter& painter, int first)
 {
     painter.setPen(pen());
@@ -370,13 +380,19 @@ void CurveObject::prepareToSave(const std::vector<const CurveObject*>& strokes)
     });
 }
 
-void CurveObject::releaseDecoded(const std::vector<const CurveObject*>& strokes)
+std::vector<char> CurveObject::weighHitPaths(const std::vector<const CurveObject*>& strokes)
 {
     // Making a stroke's hit path costs as much as reading the rest of it.
     std::vector<char> ofPoints(strokes.size());
     constexpr size_t kLeastEach = 8;
     forEachOnAllCores(strokes.size(), kLeastEach,
                       [&](size_t i) { ofPoints[i] = strokes[i]->keepsHitPathOfPoints(); });
+    return ofPoints;
+}
+
+void CurveObject::releaseDecoded(const std::vector<const CurveObject*>& strokes,
+                                 const std::vector<char>& ofPoints)
+{
     for (size_t i = 0; i < strokes.size(); ++i) {
         strokes[i]->m_raster.releaseDecoded();
         strokes[i]->m_deviceInk.drop();

@@ -59,9 +59,13 @@ public:
     void eraseAt(const QRectF& square) override;
     void restoreAt(const QRectF& square) override;
     void releaseDecoded() const override;
-    /// The same for many strokes at once, such as those just read, their hit paths weighed on
-    /// every core.
-    static void releaseDecoded(const std::vector<const CurveObject*>& strokes);
+    /// Which of `strokes` keep the hit path that their points give, weighed on every core. Reads
+    /// the strokes alone, so the thread that owns them may read others meanwhile.
+    static std::vector<char> weighHitPaths(const std::vector<const CurveObject*>& strokes);
+    /// The same as releaseDecoded() for many strokes at once, such as those just read, with what
+    /// weighHitPaths() found of them.
+    static void releaseDecoded(const std::vector<const CurveObject*>& strokes,
+                               const std::vector<char>& ofPoints);
     /// Has strokes about to be written make the hit paths that their points give, on every core;
     /// each keeps its own until it has written it.
     static void prepareToSave(const std::vector<const CurveObject*>& strokes);
@@ -98,7 +102,7 @@ protected:
 
     QRectF contentBounds() const override;
     QPainterPath outline() const override;
-    bool hasBuiltOutline() const override { return m_outlineFromPoints; }
+    StoredPath storedOutline() const override;
 
     QVector<QPointF> m_points; ///< not a QList, which would hold each point on the heap
 

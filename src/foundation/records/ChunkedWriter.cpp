@@ -1,5 +1,9 @@
 #include "foundation/records/ChunkedWriter.h"
 
+#include "platform/WriteOut.h"
+
+#include <QFileDevice>
+
 ChunkedWriter::ChunkedWriter(QIODevice& target) : m_target(target)
 {
     m_chunk.reserve(size_t(kChunkSize));
@@ -12,7 +16,16 @@ bool ChunkedWriter::passOn()
         m_refused =
             m_target.write(m_chunk.data(), qint64(m_chunk.size())) != qint64(m_chunk.size());
     m_chunk.clear();
+    startWritingOut();
     return !m_refused;
+}
+
+void ChunkedWriter::startWritingOut()
+{
+    // A file's disk then writes while the next chunk is made, and the sync at the end waits less.
+    auto* file = qobject_cast<QFileDevice*>(&m_target);
+    if (!m_refused && file && file->handle() >= 0 && file->flush())
+        platform::startWritingOut(file->handle());
 }
 
 qint64 ChunkedWriter::readData(char* /*data*/, qint64 /*maxSize*/)
@@ -28,6 +41,7 @@ qint64 ChunkedWriter::writeData(const char* data, qint64 size)
         return -1;
     if (size >= kChunkSize) {
         m_refused = m_target.write(data, size) != size;
+        startWritingOut();
         return m_refused ? -1 : size;
     }
     m_chunk.insert(m_chunk.end(), data, data + size);

@@ -5,7 +5,8 @@
 #include <vector>
 
 /// Collects what is written and passes it on to another device a mebibyte at a time. A record's
-/// fields are a few bytes each, and a file spends more on taking each one than on the writing.
+/// fields are a few bytes each, and a file spends more on taking each one than on the writing. A
+/// file is told to start writing each chunk out to its disk.
 class ChunkedWriter : public QIODevice
 {
 public:
@@ -24,6 +25,8 @@ protected:
     qint64 writeData(const char* data, qint64 size) override;
 
 private:
+    void startWritingOut();
+
     QIODevice& m_target;
     std::vector<char> m_chunk;
     bool m_refused = false;

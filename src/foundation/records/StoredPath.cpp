@@ -92,17 +92,41 @@ StoredPath StoredPath::ofBuiltPath(const QPainterPath& path)
     return stored;
 }
 
+bool StoredPath::isStorable(const QPointF& point)
+{
+    // Far beyond any sound coordinate Qt may leave a point out of a path.
+    return RecordReader::isCoordinate(point.x()) && RecordReader::isCoordinate(point.y());
+}
+
+void StoredPath::putElement(char* at, int kind, const QPointF& point)
+{
+    qToBigEndian<qint32>(kind, at);
+    qToBigEndian<double>(point.x(), at + 4);
+    qToBigEndian<double>(point.y(), at + 12);
+}
+
 bool StoredPath::isElementAt(const QByteArray& record, int index, int kind, const QPointF& point)
 {
-    // Far beyond any sound coordinate Qt may leave a point out of a path: no match, to be safe.
-    if (!RecordReader::isCoordinate(point.x()) || !RecordReader::isCoordinate(point.y())
-        || record.size() < 4 + qint64(index + 1) * kElementSize)
+    // A point that Qt might leave out is no match, to be safe.
+    if (!isStorable(point) || record.size() < 4 + qint64(index + 1) * kElementSize)
         return false;
     char element[kElementSize];
-    qToBigEndian<qint32>(kind, element);
-    qToBigEndian<double>(point.x(), element + 4);
-    qToBigEndian<double>(point.y(), element + 12);
+    putElement(element, kind, point);
     return std::memcmp(record.constData() + 4 + index * kElementSize, element, kElementSize) == 0;
+}
+
+StoredPath StoredPath::ofPolylineElements(QByteArray record, int elements)
+{
+    StoredPath stored;
+    if (elements == 1) // a lone start point, which Qt stores as an empty path
+        return stored;
+    const qint64 end = 4 + qint64(elements) * kElementSize;
+    record.resize(int(end + 8));
+    qToBigEndian<qint32>(elements, record.data());
+    qToBigEndian<qint32>(0, record.data() + end); // the last subpath starts at the first point
+    qToBigEndian<qint32>(Qt::OddEvenFill, record.data() + end + 4);
+    stored.m_bytes = std::move(record);
+    return stored;
 }
 
 bool StoredPath::isPolylineEnd(const QByteArray& record, int elements)

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QPainterPath>
 
+#include <optional>
+
 /// A path that goes into records and is seldom drawn, such as what a stroke can be hit by. It keeps
 /// the bytes of its record, which take a fraction of what a QPainterPath holds, and is unpacked
 /// only when asked. Copies share the bytes.
@@ -37,8 +39,17 @@ public:
     /// False, too, for points that Qt might not take as they come.
     template <typename PointAt>
     static bool isPolylineRecord(const QByteArray& record, int count, PointAt pointAt);
+    /// The record that isPolylineRecord() takes, made without the path. Nothing for no points, or
+    /// for points that Qt might not take as they come.
+    template <typename PointAt>
+    static std::optional<StoredPath> ofPolyline(int count, PointAt pointAt);
 
 private:
+    /// Whether Qt takes the point into a path as it is.
+    static bool isStorable(const QPointF& point);
+    static void putElement(char* at, int kind, const QPointF& point);
+    /// Puts the count in front of the first `elements` of `record` and the trailer behind them.
+    static StoredPath ofPolylineElements(QByteArray record, int elements);
     /// Whether element `index` of `record` is of `kind` and at exactly `point`.
     static bool isElementAt(const QByteArray& record, int index, int kind, const QPointF& point);
     static bool isPolylineEnd(const QByteArray& record, int elements);
@@ -67,4 +78,26 @@ bool StoredPath::isPolylineRecord(const QByteArray& record, int count, PointAt p
         last = point;
     }
     return isPolylineEnd(record, elements);
+}
+
+template <typename PointAt>
+std::optional<StoredPath> StoredPath::ofPolyline(int count, PointAt pointAt)
+{
+    if (count < 1 || !isStorable(pointAt(0)))
+        return std::nullopt;
+    QByteArray record(4 + count * kElementSize + 8, Qt::Uninitialized);
+    QPointF last = pointAt(0);
+    putElement(record.data() + 4, QPainterPath::MoveToElement, last);
+    int elements = 1;
+    for (int i = 1; i < count; ++i) {
+        const QPointF point = pointAt(i);
+        if (point == last) // as in isPolylineRecord()
+            continue;
+        if (!isStorable(point))
+            return std::nullopt;
+        putElement(record.data() + 4 + elements++ * kElementSize, QPainterPath::LineToElement,
+                   point);
+        last = point;
+    }
+    return ofPolylineElements(std::move(record), elements);
 }

@@ -13,11 +13,12 @@ void Command::write(RecordWriter& out) const
     writeBody(out);
 }
 
-void Command::writeStep(RecordWriter& out, int step) const
+void Command::writeSteps(RecordWriter& out) const
 {
-    Q_UNUSED(step)
-    out << name();
-    write(out);
+    for (int step = 0; step < stepCount(); ++step) {
+        out << name();
+        write(out);
+    }
 }
 
 void Command::read(RecordReader& in, PageScene& page)

@@ -63,9 +63,9 @@ public:
         Q_UNUSED(step)
         redo();
     }
-    /// As a stored log holds the step: the name of its own command, then that command as write()
-    /// writes it.
-    virtual void writeStep(RecordWriter& out, int step) const;
+    /// As a stored log holds the steps: each as the name of its own command, then that command as
+    /// write() writes it.
+    virtual void writeSteps(RecordWriter& out) const;
     /// Takes `next` in as the run's last step, if it continues the run.
     virtual bool extend(const Command& next)
     {

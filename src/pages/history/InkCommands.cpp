@@ -227,22 +227,28 @@ int AddPointCommand::readNextSteps(RecordReader& in, const PageScene& page, int 
     return taken;
 }
 
-void AddPointCommand::writeStep(RecordWriter& out, int step) const
+void AddPointCommand::writeSteps(RecordWriter& out) const
 {
+    // All at once: a lesson's log holds a step for each point of each stroke.
     const QByteArray& name = storedName();
     const int nameSize = name.size();
-    StepBytes bytes{};
+    const int size = stepSize();
+    const qint32 id = m_object->objectId();
+    const char inverted = char(m_inverted ? 1 : 0);
+    QByteArray bytes(stepCount() * size, Qt::Uninitialized);
     char* at = bytes.data();
-    std::memcpy(at, name.constData(), size_t(nameSize));
-    qToBigEndian<qint32>(stepTime(step), at + nameSize);
-    std::memcpy(at + nameSize + 4, name.constData(), size_t(nameSize));
-    at += 2 * nameSize + 4;
-    const QPointF point = pointAt(step);
-    qToBigEndian<double>(point.x(), at);
-    qToBigEndian<double>(point.y(), at + 8);
-    at[16] = char(m_inverted ? 1 : 0);
-    qToBigEndian<qint32>(m_object->objectId(), at + 17);
-    out.writeRaw(bytes.data(), stepSize());
+    for (int step = 0; step < stepCount(); ++step, at += size) {
+        std::memcpy(at, name.constData(), size_t(nameSize));
+        qToBigEndian<qint32>(stepTime(step), at + nameSize);
+        std::memcpy(at + nameSize + 4, name.constData(), size_t(nameSize));
+        char* fields = at + 2 * nameSize + 4;
+        const QPointF point = pointAt(step);
+        qToBigEndian<double>(point.x(), fields);
+        qToBigEndian<double>(point.y(), fields + 8);
+        fields[16] = inverted;
+        qToBigEndian<qint32>(id, fields + 17);
+    }
+    out.writeRaw(bytes);
 }
 
 void AddPointCommand::writeStepBody(RecordWriter& out, int step) const

@@ -27,7 +27,7 @@ public:
     }
     int stepTime(int step) const override { return time() + sinceFirst(step); }
     void redoStep(int step) override { apply(!m_inverted, step); }
-    void writeStep(RecordWriter& out, int step) const override;
+    void writeSteps(RecordWriter& out) const override;
     bool extend(const Command& next) override;
     int readNextSteps(RecordReader& in, const PageScene& page, int most) override;
 

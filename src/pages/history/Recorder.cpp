@@ -46,10 +46,8 @@ void Recorder::write(RecordWriter& out) const
     for (const Command* command : stored)
         steps += command->stepCount();
     out << steps;
-    for (const Command* command : stored) {
-        for (int step = 0; step < command->stepCount(); ++step)
-            command->writeStep(out, step);
-    }
+    for (const Command* command : stored)
+        command->writeSteps(out);
 }
 
 void Recorder::read(RecordReader& in)

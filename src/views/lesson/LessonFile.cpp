@@ -8,9 +8,13 @@
 #include "foundation/records/StoredPicture.h"
 #include "pages/PageRecord.h"
 #include "pages/PageScene.h"
+#include "platform/FileInMemory.h"
+#include "platform/ReplacedFile.h"
 
 #include <QFile>
 #include <QSaveFile>
+
+#include <optional>
 
 namespace {
 bool isScreenSize(const QSizeF& size)
@@ -117,7 +121,9 @@ LessonContent readLessonFile(const QString& path)
     constexpr qint64 kMaxReadAtOnce = qint64(512) << 20;
     const bool atOnce = file.size() <= kMaxReadAtOnce;
     LessonContent content;
-    RecordReader in = atOnce ? RecordReader(file.readAll()) : RecordReader(&file);
+    const std::optional<platform::FileInMemory> whole =
+        atOnce ? std::make_optional<platform::FileInMemory>(file) : std::nullopt;
+    RecordReader in = whole ? RecordReader(whole->bytes()) : RecordReader(&file);
     in.require(isFileVersion(in.read<int>()));
     in >> content.viewSize;
     in.require(isScreenSize(content.viewSize));
@@ -143,6 +149,7 @@ QString writeLessonFile(const QString& path, const QSizeF& viewSize, const QList
         writePage(out, *page);
     // QSaveFile::commit() overlooks a failure of the last flush, which is where a small lesson
     // meets a full disk.
+    const platform::ReplacedFile replaced(path);
     if (out.ok() && chunks.passOn() && file.flush() && file.commit())
         return {};
     return out.reason().isEmpty() ? path + ": " + writeFailure(file) : out.reason();
