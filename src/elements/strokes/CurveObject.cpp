@@ -8,6 +8,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 constexpr double kInkMargin = 5;
 constexpr double kHitSlack = 30;
@@ -288,12 +290,25 @@ QRectF CurveObject::contentBounds() const
 {
     if (m_hitBounds.isNull())
         return handleBounds();
-    return m_rect.adjusted(-1, -1, 1, 1).united(m_hitBounds);
+    // Its picture, and the pixel that rounding may add. The hit path reaches about 16 points
+    // further, which would have every paint near the stroke draw it; a hit path that reaches
+    // further than hitReach(), as one that came from elsewhere may, widens the bounds by the rest.
+    const QRectF ink = m_rect.adjusted(-1, -1, 1, 1);
+    const double reach = kLargestHitReach;
+    return QRectF(QPointF(std::min(ink.left(), m_hitBounds.left() + reach),
+                          std::min(ink.top(), m_hitBounds.top() + reach)),
+                  QPointF(std::max(ink.right(), m_hitBounds.right() - reach),
+                          std::max(ink.bottom(), m_hitBounds.bottom() - reach)));
+}
+
+double CurveObject::hitReach() const
+{
+    return isSelected() || m_hitBounds.isNull() ? 0 : kLargestHitReach;
 }
 
 QRectF CurveObject::paintedBounds() const
 {
-    // Its picture, and the pixel that rounding may add; the hit path reaches further.
+    // Its picture, and the pixel that rounding may add; the bounds may hold more of a hit path.
     return isSelected() ? boundingRect() : m_rect.adjusted(-1, -1, 1, 1);
 }
 

@@ -72,6 +72,7 @@ public:
     void load(RecordReader& in) override;
 
     QPainterPath shape() const override;
+    double hitReach() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     QRectF paintedBounds() const override;
 
