@@ -142,7 +142,7 @@ public:
     /// what it paints; the page's lookups by place widen what they look at and ask such objects
     /// for their shape themselves (HitLookup).
     virtual double hitReach() const { return 0; }
-    static constexpr double kLargestHitReach = 16;
+    static constexpr double kLargestHitReach = 24;
 
     QRectF boundingRect() const final;
     /// Where paint() may change pixels, which is the bounding rectangle unless the object is hit

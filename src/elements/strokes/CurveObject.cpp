@@ -9,9 +9,13 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace {
 constexpr double kInkMargin = 5;
+// How far a pencil's ink may spill beyond its round pen: one pixel of anti-aliasing, and less
+// than one by which its picture is placed on whole pixels.
+constexpr double kInkSpill = 2;
 constexpr double kHitSlack = 30;
 
 // An empty clip path means "no clipping", so far specks keep a fully erased stroke invisible.
@@ -102,6 +106,7 @@ void CurveObject::rebuild()
     m_raster = StoredPicture();
     m_deviceInk.drop();
     showWhole();
+    settleInkInset();
     update();
 }
 
@@ -171,13 +176,30 @@ void CurveObject::render()
             drawSegments(painter, first);
     });
     m_deviceInk.drop();
+    settleInkInset();
     update();
+}
+
+void CurveObject::settleInkInset()
+{
+    // A pencil draws its points' polyline with a round pen, whose ink stays within half the pen's
+    // width of them. Other pens draw further, and other outlines elsewhere.
+    const int last = int(m_points.size()) - 1;
+    double inset = 0;
+    if (typeid(*this) == typeid(CurveObject) && m_finished && m_outlineFromPoints
+        && m_points.size() >= fewestPoints() && inkBox(0, last) == m_rect)
+        inset = std::max(inkWidth() + kInkMargin - (m_penWidth / 2 + kInkSpill), 0.0);
+    if (float(inset) == m_inkInset)
+        return;
+    prepareGeometryChange();
+    m_inkInset = float(inset);
 }
 
 void CurveObject::setRect(const QRectF& rect)
 {
     if (StoredPicture::isAllowedSize(rect.size()))
         BaseObject::setRect(rect);
+    settleInkInset();
 }
 
 void CurveObject::setColor(const QColor& color)
@@ -231,6 +253,7 @@ BaseObject::Restorer CurveObject::snapshot()
         std::tie(m_points, m_outlineFromPoints, m_visibleArea, m_hitPath, m_hitPathFromPoints,
                  m_hitBounds, m_raster) = state;
         m_deviceInk.drop();
+        settleInkInset();
     };
 }
 
@@ -263,6 +286,7 @@ void CurveObject::load(RecordReader& in)
     // A stroke is drawn into a picture of its rectangle's size.
     in.require(m_points.size() < 2 || m_rect.isEmpty()
                || StoredPicture::isAllowedSize(m_rect.size()));
+    settleInkInset();
 }
 
 bool CurveObject::saveRaster(const QString& folder) const
@@ -290,10 +314,12 @@ QRectF CurveObject::contentBounds() const
 {
     if (m_hitBounds.isNull())
         return handleBounds();
-    // Its picture, and the pixel that rounding may add. The hit path reaches about 16 points
-    // further, which would have every paint near the stroke draw it; a hit path that reaches
-    // further than hitReach(), as one that came from elsewhere may, widens the bounds by the rest.
-    const QRectF ink = m_rect.adjusted(-1, -1, 1, 1);
+    // Its ink, or else its picture and the pixel that rounding may add. The hit path reaches
+    // up to some 20 points further, which would have every paint near the stroke draw it; a hit
+    // path that reaches further than hitReach(), as one that came from elsewhere may, widens the
+    // bounds by the rest.
+    const double inset = m_inkInset;
+    const QRectF ink = m_rect.adjusted(inset - 1, inset - 1, 1 - inset, 1 - inset);
     const double reach = kLargestHitReach;
     return QRectF(QPointF(std::min(ink.left(), m_hitBounds.left() + reach),
                           std::min(ink.top(), m_hitBounds.top() + reach)),
@@ -352,6 +378,7 @@ void CurveObject::keepHitPath()
         setHitPath(hitPathOfPoints());
     if (std::exchange(m_outlineFromPoints, false))
         m_outlinePath = polylineFrom(0);
+    settleInkInset();
 }
 
 bool CurveObject::keepsHitPathOfPoints() const

@@ -114,6 +114,8 @@ private:
     void forgetHitPath() const;
     void setHitPath(const StoredPath& path);
     void showWhole();
+    /// Keeps m_inkInset to what the stroke's state allows.
+    void settleInkInset();
     /// The whole stroke from its points, as a full render draws it.
     void drawInk(QPainter& painter);
 
@@ -126,6 +128,9 @@ private:
     bool m_outlineFromPoints = false; ///< then m_outlinePath is empty, and the points give it
     bool m_finished = false;
     int m_lastPointTime = 0;
+    /// How far inside the rectangle the ink stays, which is known only for a pencil's stroke that
+    /// is drawn along its points; 0 for any other.
+    float m_inkInset = 0;
     QRectF m_hitBounds;
     StoredPicture m_raster;
     DeviceInk m_deviceInk;  ///< m_raster's drawing for a finer screen

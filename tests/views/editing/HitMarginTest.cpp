@@ -49,7 +49,7 @@ TEST_F(HitMarginTest, TapEraserAndBandFindAStrokeUpToTheEdgeOfItsHitPath)
         {Gesture::Tap, kEdge + 2, true},          {Gesture::Tap, kEdge - 2, false},
         {Gesture::ObjectEraser, kEdge + 2, true}, {Gesture::ObjectEraser, kEdge - 2, false},
         {Gesture::Band, kEdge + 2, true},         {Gesture::Band, kEdge - 2, false},
-        {Gesture::Tap, kLine - 9, true}, // just outside the stroke's bounding rectangle
+        {Gesture::Tap, kLine - 4, true}, // just outside the stroke's bounding rectangle
     };
     for (const auto& [gesture, y, taken] : cases) {
         SCOPED_TRACE(testing::Message() << "gesture " << int(gesture) << " at " << y);
