@@ -25,7 +25,9 @@ bool paintsOutsideItsBounds(BaseObject& object, int pixelRatio)
     const QStyleOptionGraphicsItem option;
     object.paint(&painter, &option, nullptr);
     painter.setCompositionMode(QPainter::CompositionMode_Clear);
-    painter.fillRect(object.boundingRect().toAlignedRect(), Qt::black);
+    // Where it paints, by its own word, lies within its bounding rectangle.
+    painter.fillRect(object.paintedBounds().toAlignedRect(), Qt::black);
+    EXPECT_TRUE(object.boundingRect().contains(object.paintedBounds()));
     return image != blank;
 }
 

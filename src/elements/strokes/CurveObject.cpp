@@ -49,12 +49,24 @@ void CurveObject::addPoint(const QPointF& point)
         render();
 }
 
-QRectF CurveObject::inkBox(int first, int last) const
+QRectF CurveObject::inkBox(int first, int last, double reach) const
 {
     QPolygonF positions;
     for (int i = first; i <= last; ++i)
         positions << positionAt(i);
-    return grown(positions.boundingRect(), inkWidth() + kInkMargin);
+    return grown(positions.boundingRect(), reach);
+}
+
+QRectF CurveObject::inkBox(int first, int last) const
+{
+    return inkBox(first, last, inkWidth() + kInkMargin);
+}
+
+bool CurveObject::drawsPencilInk() const
+{
+    // A pencil draws its points' polyline with a round pen, whose ink stays within half the pen's
+    // width of them. Other pens draw further.
+    return typeid(*this) == typeid(CurveObject);
 }
 
 QRectF CurveObject::dirtyRect() const
@@ -62,7 +74,9 @@ QRectF CurveObject::dirtyRect() const
     const int last = m_points.size() - 1;
     if (last < 0)
         return {};
-    return m_paintedCount < last ? inkBox(m_paintedCount, last) : inkBox(0, 0);
+    const double reach =
+        drawsPencilInk() ? m_penWidth / 2 + kInkSpill + 1 : inkWidth() + kInkMargin;
+    return m_paintedCount < last ? inkBox(m_paintedCount, last, reach) : inkBox(0, 0, reach);
 }
 
 QRectF CurveObject::computeRect()
@@ -182,12 +196,11 @@ void CurveObject::render()
 
 void CurveObject::settleInkInset()
 {
-    // A pencil draws its points' polyline with a round pen, whose ink stays within half the pen's
-    // width of them. Other pens draw further, and other outlines elsewhere.
+    // An outline other than the points' polyline may draw elsewhere.
     const int last = int(m_points.size()) - 1;
     double inset = 0;
-    if (typeid(*this) == typeid(CurveObject) && m_finished && m_outlineFromPoints
-        && m_points.size() >= fewestPoints() && inkBox(0, last) == m_rect)
+    if (drawsPencilInk() && m_finished && m_outlineFromPoints && m_points.size() >= fewestPoints()
+        && inkBox(0, last) == m_rect)
         inset = std::max(inkWidth() + kInkMargin - (m_penWidth / 2 + kInkSpill), 0.0);
     if (float(inset) == m_inkInset)
         return;
@@ -318,8 +331,7 @@ QRectF CurveObject::contentBounds() const
     // up to some 20 points further, which would have every paint near the stroke draw it; a hit
     // path that reaches further than hitReach(), as one that came from elsewhere may, widens the
     // bounds by the rest.
-    const double inset = m_inkInset;
-    const QRectF ink = m_rect.adjusted(inset - 1, inset - 1, 1 - inset, 1 - inset);
+    const QRectF ink = inkRect();
     const double reach = kLargestHitReach;
     return QRectF(QPointF(std::min(ink.left(), m_hitBounds.left() + reach),
                           std::min(ink.top(), m_hitBounds.top() + reach)),
@@ -332,10 +344,16 @@ double CurveObject::hitReach() const
     return isSelected() || m_hitBounds.isNull() ? 0 : kLargestHitReach;
 }
 
+QRectF CurveObject::inkRect() const
+{
+    const double inset = m_inkInset;
+    return m_rect.adjusted(inset - 1, inset - 1, 1 - inset, 1 - inset);
+}
+
 QRectF CurveObject::paintedBounds() const
 {
-    // Its picture, and the pixel that rounding may add; the bounds may hold more of a hit path.
-    return isSelected() ? boundingRect() : m_rect.adjusted(-1, -1, 1, 1);
+    // The bounds may hold more of a hit path.
+    return isSelected() ? boundingRect() : inkRect();
 }
 
 QPainterPath CurveObject::shape() const

@@ -104,7 +104,13 @@ protected:
     QVector<QPointF> m_points; ///< not a QList, which would hold each point on the heap
 
 private:
+    /// The points' box, grown by how far their ink may reach.
+    QRectF inkBox(int first, int last, double reach) const;
     QRectF inkBox(int first, int last) const;
+    /// Whether the stroke is drawn as a pencil draws, which keeps its ink close to its points.
+    bool drawsPencilInk() const;
+    /// Its ink, or else its picture and the pixel that rounding may add.
+    QRectF inkRect() const;
     QRectF computeRect();
     QPainterPath hitPathOfPoints() const;
     StoredPath hitPath() const;
