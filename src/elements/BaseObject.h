@@ -138,6 +138,13 @@ public:
     virtual QRectF linkerIconRect(int size) const;
     virtual QRectF lockIconRect(int size) const;
 
+    /// How far the object's shape may reach beyond its bounding rectangle, at most
+    /// kLargestHitReach. A stroke is hit further out than it paints, and its bounds are kept to
+    /// what it paints; the page's lookups by place widen what they look at and ask such objects
+    /// for their shape themselves (HitLookup).
+    virtual double hitReach() const { return 0; }
+    static constexpr double kLargestHitReach = 24;
+
     QRectF boundingRect() const final;
     /// Where paint() may change pixels, which is the bounding rectangle unless the object is hit
     /// further out than it paints.
@@ -154,7 +161,8 @@ protected:
     /// class that may make it again from what it reads next.
     void loadKeepingOutline(RecordReader& in, QByteArray& outline);
 
-    /// All that the object paints, and its shape, while it is not selected. Keep it tight: the cost
+    /// All that the object paints, and its shape but for hitReach(), while it is not selected.
+    /// Keep it tight: the cost
     /// of a pen move grows with the number of objects whose bounds lie under the pen. Call
     /// prepareGeometryChange() before anything that it depends on changes.
     virtual QRectF contentBounds() const;

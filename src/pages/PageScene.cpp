@@ -5,6 +5,7 @@
 #include "foundation/Desktop.h"
 #include "foundation/Ids.h"
 #include "foundation/records/FileVersion.h"
+#include "pages/HitLookup.h"
 #include "pages/ObjectSignals.h"
 #include "pages/ObjectStack.h"
 #include "pages/PageBackground.h"
@@ -18,6 +19,7 @@
 #include "pages/input/PageInput.h"
 #include "pages/tools/PageTools.h"
 #include "platform/ItemAddition.h"
+#include "platform/ItemsUnderMouse.h"
 #include "platform/PaintedAreas.h"
 
 #include <QGraphicsSceneDragDropEvent>
@@ -130,6 +132,27 @@ ObjectList PageScene::selectedObjects(const QList<QGraphicsItem*>& items) const
     std::sort(objects.begin(), objects.end(),
               [](const BaseObject* a, const BaseObject* b) { return a->zValue() < b->zValue(); });
     return objects;
+}
+
+void PageScene::selectHitBy(const QPainterPath& area)
+{
+    QList<QGraphicsItem*> deselected = selectedItems();
+    bool changed = false;
+    {
+        // One signal for the whole, as setSelectionArea() gives.
+        const QSignalBlocker quiet(this);
+        for (QGraphicsItem* item : HitLookup(*this).touching(area)) {
+            if (!(item->flags() & QGraphicsItem::ItemIsSelectable))
+                continue;
+            changed |= !item->isSelected();
+            deselected.removeOne(item);
+            item->setSelected(true);
+        }
+        for (QGraphicsItem* item : deselected)
+            item->setSelected(false);
+    }
+    if (changed || !deselected.isEmpty())
+        emit selectionChanged();
 }
 
 void PageScene::adopt(BaseObject* object)
@@ -306,15 +329,19 @@ void PageScene::dropEvent(QGraphicsSceneDragDropEvent* event)
 
 void PageScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
-    if (!m_input->mousePress(event))
-        QGraphicsScene::mousePressEvent(event);
+    if (m_input->mousePress(event))
+        return;
+    platform::setItemsUnderMouse(*this, HitLookup(*this).underMouse(*event));
+    QGraphicsScene::mousePressEvent(event);
 }
 
 void PageScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 {
     // To a pen, the second of two quick taps is a press like any other.
-    if (!m_input->mousePress(event))
-        QGraphicsScene::mouseDoubleClickEvent(event);
+    if (m_input->mousePress(event))
+        return;
+    platform::setItemsUnderMouse(*this, HitLookup(*this).underMouse(*event));
+    QGraphicsScene::mouseDoubleClickEvent(event);
 }
 
 void PageScene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)

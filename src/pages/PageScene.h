@@ -77,6 +77,8 @@ public:
     /// Those of the items that are objects of this page and not locked, from bottom to top.
     ObjectList selectedObjects(const QList<QGraphicsItem*>& items) const;
     ObjectList selectedObjects() const { return selectedObjects(selectedItems()); }
+    /// As setSelectionArea(area), with the objects that are hit beyond their bounds (HitLookup).
+    void selectHitBy(const QPainterPath& area);
 
     /// These two make no undo entry; see editor(). The page owns every object that has been on it,
     /// since its history may bring any of them back.

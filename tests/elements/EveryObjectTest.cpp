@@ -13,9 +13,11 @@ void forEverySample(const std::function<void(BaseObject&)>& check)
     }
 }
 
-bool paintsOutsideItsBounds(BaseObject& object)
+/// On a screen of that pixel ratio, where a stroke draws its ink anew from its points.
+bool paintsOutsideItsBounds(BaseObject& object, int pixelRatio)
 {
-    QImage image(600, 500, QImage::Format_ARGB32);
+    QImage image(QSize(600, 500) * pixelRatio, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(pixelRatio);
     image.fill(0);
     const QImage blank = image;
     QPainter painter(&image);
@@ -23,7 +25,9 @@ bool paintsOutsideItsBounds(BaseObject& object)
     const QStyleOptionGraphicsItem option;
     object.paint(&painter, &option, nullptr);
     painter.setCompositionMode(QPainter::CompositionMode_Clear);
-    painter.fillRect(object.boundingRect().toAlignedRect(), Qt::black);
+    // Where it paints, by its own word, lies within its bounding rectangle.
+    painter.fillRect(object.paintedBounds().toAlignedRect(), Qt::black);
+    EXPECT_TRUE(object.boundingRect().contains(object.paintedBounds()));
     return image != blank;
 }
 
@@ -46,13 +50,18 @@ TEST(EveryObjectTest, PaintsNothingOutsideItsBounds)
     forEverySample([](BaseObject& object) {
         object.setFlag(QGraphicsItem::ItemIsSelectable);
         object.setLinker("https://example.org", FileOrigin::Teacher);
-        for (const double scale : {1.0, 0.4, 10.0}) {
+        // A thin pen's ink lies furthest inside the rectangle that it is drawn in.
+        const std::pair<double, double> steps[] = {{1, 0}, {0.4, 2}, {10, 30}};
+        for (const auto& [scale, penWidth] : steps) {
+            if (penWidth > 0)
+                object.setPenWidth(penWidth);
             object.scaleBy(scale, scale);
             for (const bool selected : {false, true}) {
                 object.setSelected(selected);
-                EXPECT_FALSE(paintsOutsideItsBounds(object)) << scale << ' ' << selected;
+                for (const int pixelRatio : {1, 2})
+                    EXPECT_FALSE(paintsOutsideItsBounds(object, pixelRatio))
+                        << scale << ' ' << selected << ' ' << pixelRatio;
             }
-            object.setPenWidth(30);
         }
     });
 }

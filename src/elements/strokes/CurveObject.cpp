@@ -8,8 +8,14 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <typeinfo>
+
 namespace {
 constexpr double kInkMargin = 5;
+// How far a pencil's ink may spill beyond its round pen: one pixel of anti-aliasing, and less
+// than one by which its picture is placed on whole pixels.
+constexpr double kInkSpill = 2;
 constexpr double kHitSlack = 30;
 
 // An empty clip path means "no clipping", so far specks keep a fully erased stroke invisible.
@@ -43,12 +49,24 @@ void CurveObject::addPoint(const QPointF& point)
         render();
 }
 
-QRectF CurveObject::inkBox(int first, int last) const
+QRectF CurveObject::inkBox(int first, int last, double reach) const
 {
     QPolygonF positions;
     for (int i = first; i <= last; ++i)
         positions << positionAt(i);
-    return grown(positions.boundingRect(), inkWidth() + kInkMargin);
+    return grown(positions.boundingRect(), reach);
+}
+
+QRectF CurveObject::inkBox(int first, int last) const
+{
+    return inkBox(first, last, inkWidth() + kInkMargin);
+}
+
+bool CurveObject::drawsPencilInk() const
+{
+    // A pencil draws its points' polyline with a round pen, whose ink stays within half the pen's
+    // width of them. Other pens draw further.
+    return typeid(*this) == typeid(CurveObject);
 }
 
 QRectF CurveObject::dirtyRect() const
@@ -56,7 +74,9 @@ QRectF CurveObject::dirtyRect() const
     const int last = m_points.size() - 1;
     if (last < 0)
         return {};
-    return m_paintedCount < last ? inkBox(m_paintedCount, last) : inkBox(0, 0);
+    const double reach =
+        drawsPencilInk() ? m_penWidth / 2 + kInkSpill + 1 : inkWidth() + kInkMargin;
+    return m_paintedCount < last ? inkBox(m_paintedCount, last, reach) : inkBox(0, 0, reach);
 }
 
 QRectF CurveObject::computeRect()
@@ -100,6 +120,7 @@ void CurveObject::rebuild()
     m_raster = StoredPicture();
     m_deviceInk.drop();
     showWhole();
+    settleInkInset();
     update();
 }
 
@@ -179,13 +200,29 @@ void CurveObject::render()
             drawSegments(painter, first);
     });
     m_deviceInk.drop();
+    settleInkInset();
     update();
+}
+
+void CurveObject::settleInkInset()
+{
+    // An outline other than the points' polyline may draw elsewhere.
+    const int last = int(m_points.size()) - 1;
+    double inset = 0;
+    if (drawsPencilInk() && m_finished && m_outlineFromPoints && m_points.size() >= fewestPoints()
+        && inkBox(0, last) == m_rect)
+        inset = std::max(inkWidth() + kInkMargin - (m_penWidth / 2 + kInkSpill), 0.0);
+    if (float(inset) == m_inkInset)
+        return;
+    prepareGeometryChange();
+    m_inkInset = float(inset);
 }
 
 void CurveObject::setRect(const QRectF& rect)
 {
     if (StoredPicture::isAllowedSize(rect.size()))
         BaseObject::setRect(rect);
+    settleInkInset();
 }
 
 void CurveObject::setColor(const QColor& color)
@@ -239,6 +276,7 @@ BaseObject::Restorer CurveObject::snapshot()
         std::tie(m_points, m_outlineFromPoints, m_visibleArea, m_hitPath, m_hitPathFromPoints,
                  m_hitBounds, m_raster) = state;
         m_deviceInk.drop();
+        settleInkInset();
     };
 }
 
@@ -271,6 +309,7 @@ void CurveObject::load(RecordReader& in)
     // A stroke is drawn into a picture of its rectangle's size.
     in.require(m_points.size() < 2 || m_rect.isEmpty()
                || StoredPicture::isAllowedSize(m_rect.size()));
+    settleInkInset();
 }
 
 bool CurveObject::saveRaster(const QString& folder) const
@@ -298,13 +337,33 @@ QRectF CurveObject::contentBounds() const
 {
     if (m_hitBounds.isNull())
         return handleBounds();
-    return m_rect.adjusted(-1, -1, 1, 1).united(m_hitBounds);
+    // Its ink, or else its picture and the pixel that rounding may add. The hit path reaches
+    // up to some 20 points further, which would have every paint near the stroke draw it; a hit
+    // path that reaches further than hitReach(), as one that came from elsewhere may, widens the
+    // bounds by the rest.
+    const QRectF ink = inkRect();
+    const double reach = kLargestHitReach;
+    return QRectF(QPointF(std::min(ink.left(), m_hitBounds.left() + reach),
+                          std::min(ink.top(), m_hitBounds.top() + reach)),
+                  QPointF(std::max(ink.right(), m_hitBounds.right() - reach),
+                          std::max(ink.bottom(), m_hitBounds.bottom() - reach)));
+}
+
+double CurveObject::hitReach() const
+{
+    return isSelected() || m_hitBounds.isNull() ? 0 : kLargestHitReach;
+}
+
+QRectF CurveObject::inkRect() const
+{
+    const double inset = m_inkInset;
+    return m_rect.adjusted(inset - 1, inset - 1, 1 - inset, 1 - inset);
 }
 
 QRectF CurveObject::paintedBounds() const
 {
-    // Its picture, and the pixel that rounding may add; the hit path reaches further.
-    return isSelected() ? boundingRect() : m_rect.adjusted(-1, -1, 1, 1);
+    // The bounds may hold more of a hit path.
+    return isSelected() ? boundingRect() : inkRect();
 }
 
 QPainterPath CurveObject::shape() const
@@ -347,6 +406,7 @@ void CurveObject::keepHitPath()
         setHitPath(hitPathOfPoints());
     if (std::exchange(m_outlineFromPoints, false))
         m_outlinePath = polylineFrom(0);
+    settleInkInset();
 }
 
 bool CurveObject::keepsHitPathOfPoints() const

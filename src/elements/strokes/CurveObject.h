@@ -76,6 +76,7 @@ public:
     void load(RecordReader& in) override;
 
     QPainterPath shape() const override;
+    double hitReach() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     QRectF paintedBounds() const override;
 
@@ -107,7 +108,13 @@ protected:
     QVector<QPointF> m_points; ///< not a QList, which would hold each point on the heap
 
 private:
+    /// The points' box, grown by how far their ink may reach.
+    QRectF inkBox(int first, int last, double reach) const;
     QRectF inkBox(int first, int last) const;
+    /// Whether the stroke is drawn as a pencil draws, which keeps its ink close to its points.
+    bool drawsPencilInk() const;
+    /// Its ink, or else its picture and the pixel that rounding may add.
+    QRectF inkRect() const;
     QRectF computeRect();
     QPainterPath hitPathOfPoints() const;
     StoredPath hitPath() const;
@@ -117,6 +124,8 @@ private:
     void forgetHitPath() const;
     void setHitPath(const StoredPath& path);
     void showWhole();
+    /// Keeps m_inkInset to what the stroke's state allows.
+    void settleInkInset();
     /// The whole stroke from its points, as a full render draws it.
     void drawInk(QPainter& painter);
 
@@ -129,6 +138,9 @@ private:
     bool m_outlineFromPoints = false; ///< then m_outlinePath is empty, and the points give it
     bool m_finished = false;
     int m_lastPointTime = 0;
+    /// How far inside the rectangle the ink stays, which is known only for a pencil's stroke that
+    /// is drawn along its points; 0 for any other.
+    float m_inkInset = 0;
     QRectF m_hitBounds;
     StoredPicture m_raster;
     DeviceInk m_deviceInk;  ///< m_raster's drawing for a finer screen

@@ -1,5 +1,6 @@
 #include "pages/camera/PageCamera.h"
 
+#include "pages/HitLookup.h"
 #include "pages/ObjectStack.h"
 #include "pages/PageScene.h"
 #include "pages/camera/CameraWidget.h"
@@ -49,5 +50,5 @@ void PageCamera::removeCameraWidget()
 
 bool PageCamera::isOnButton(const QPointF& pos) const
 {
-    return m_cameraWidget && m_cameraWidget->isAncestorOf(m_page.itemAt(pos, QTransform()));
+    return m_cameraWidget && m_cameraWidget->isAncestorOf(HitLookup(m_page).at(pos).value(0));
 }

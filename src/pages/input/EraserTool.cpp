@@ -1,5 +1,6 @@
 #include "pages/input/EraserTool.h"
 
+#include "pages/HitLookup.h"
 #include "pages/PageEditor.h"
 #include "pages/PageScene.h"
 #include "pages/history/Gesture.h"
@@ -45,7 +46,7 @@ void EraserTool::eraseAt(const QPointF& point)
     showSquare(square);
     eraseEnclosedStrokes();
 
-    const ObjectList touched = m_page.selectedObjects(m_page.items(square));
+    const ObjectList touched = m_page.selectedObjects(HitLookup(m_page).touching(square));
     if (m_mode == ToolMode::ObjectEraser)
         m_editor.deleteObjects(touched);
     else if (m_mode == ToolMode::PictureEraser)

@@ -1,5 +1,6 @@
 #include "pages/input/PageInput.h"
 
+#include "pages/HitLookup.h"
 #include "pages/PageScene.h"
 #include "pages/history/Gesture.h"
 #include "pages/tools/PageTools.h"
@@ -97,7 +98,7 @@ void PageInput::askForMenu(const QGraphicsSceneMouseEvent& release)
     if (QLineF(m_pressPoint, release.scenePos()).length() >= kMenuClickReach)
         return;
     finish(); // the menu would take a held button's release
-    QGraphicsItem* item = m_page.itemAt(release.scenePos(), QTransform());
+    QGraphicsItem* item = HitLookup(m_page).at(release.scenePos()).value(0);
     emit menuWanted(item ? m_page.objectOf(item->topLevelItem()) : nullptr, release.screenPos());
 }
 

@@ -1,12 +1,13 @@
 #include "pages/input/SelectTool.h"
 
+#include "pages/HitLookup.h"
 #include "pages/PageScene.h"
 
 #include <QPainter>
 
 bool SelectTool::press(const Pointer& pointer)
 {
-    if (m_page.itemAt(pointer.pos, QTransform()))
+    if (!HitLookup(m_page).at(pointer.pos).isEmpty())
         return false;
     m_page.clearSelection();
     m_page.setFocusItem(nullptr);
@@ -25,7 +26,7 @@ void SelectTool::release(const Pointer& pointer)
     finish();
     QPainterPath area;
     area.addRect(QRectF(m_pressPoint, pointer.pos).normalized());
-    m_page.setSelectionArea(area, Qt::IntersectsItemShape);
+    m_page.selectHitBy(area);
     emit selectionMade();
 }
 
