@@ -9,7 +9,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <typeinfo>
 
 namespace {
 constexpr double kInkMargin = 5;
@@ -66,7 +65,7 @@ bool CurveObject::drawsPencilInk() const
 {
     // A pencil draws its points' polyline with a round pen, whose ink stays within half the pen's
     // width of them. Other pens draw further.
-    return typeid(*this) == typeid(CurveObject);
+    return objectType() == ObjectType::Curve;
 }
 
 QRectF CurveObject::dirtyRect() const
