@@ -1,11 +1,9 @@
 #include "elements/formulas/MmlDocument.h"
 
 #include "elements/formulas/SafeMathMl.h"
+#include "platform/WebEngine.h"
 
 #include <QPainter>
-#include <QWebElement>
-#include <QWebFrame>
-#include <QWebPage>
 
 namespace {
 // Pixels of the picture to one of the page, so that an enlarged formula stays sharp.
@@ -64,28 +62,10 @@ const QImage& MmlDocument::picture() const
 
 QImage MmlDocument::layOut() const
 {
-    QWebPage page;
-    page.settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
-    page.settings()->setAttribute(QWebSettings::AutoLoadImages, false);
-    QPalette palette = page.palette();
-    palette.setColor(QPalette::Base, Qt::transparent);
-    page.setPalette(palette);
-    page.setViewportSize(kMaxSize);
-
-    QWebFrame* frame = page.mainFrame();
-    frame->setScrollBarPolicy(Qt::Horizontal, Qt::ScrollBarAlwaysOff);
-    frame->setScrollBarPolicy(Qt::Vertical, Qt::ScrollBarAlwaysOff);
-    frame->setHtml(QString(kPage).arg(QString::number(m_pointSize), m_color.name(), m_markup));
-    const QRect box = frame->findFirstElement("div").geometry() & QRect({}, kMaxSize);
-    if (box.isEmpty())
+    platform::WebEngine* engine = platform::webEngine();
+    if (!engine)
         return {};
-
-    QImage image(box.size() * kOversampling, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(kOversampling, kOversampling);
-    painter.translate(-box.topLeft());
-    frame->render(&painter, QWebFrame::ContentsLayer, box);
-    return image;
+    return engine->renderFirstBox(
+        QString(kPage).arg(QString::number(m_pointSize), m_color.name(), m_markup), kMaxSize,
+        kOversampling);
 }

@@ -1,8 +1,6 @@
 #include "elements/players/FlashObject.h"
 
-#include "elements/players/GraphicsWebView.h"
-
-#include <QWebFrame>
+#include <QUrl>
 
 namespace {
 constexpr char kEmbeddingPage[] =
@@ -33,16 +31,18 @@ void FlashObject::play()
     QString source = QUrl::toPercentEncoding(file(), "/");
     if (source.startsWith('/'))
         source.remove(0, 1);
-    GraphicsWebView& view = openView();
-    view.settings()->setAttribute(QWebSettings::DeveloperExtrasEnabled, true);
+    platform::WebItem* view = openView();
+    if (!view)
+        return;
+    view->enableDeveloperExtras();
     // Only a local page may embed a local file.
-    view.setHtml(QString(kEmbeddingPage).arg(source), QUrl("file:///"));
+    view->setHtml(QString(kEmbeddingPage).arg(source), QUrl("file:///"));
 }
 
 void FlashObject::pause()
 {
     if (webView())
-        webView()->page()->mainFrame()->evaluateJavaScript("stop()");
+        webView()->runScript("stop()");
 }
 
 void FlashObject::save(RecordWriter& out) const

@@ -1,6 +1,5 @@
 #include "elements/players/UrlObject.h"
 
-#include "elements/players/GraphicsWebView.h"
 #include "foundation/UiText.h"
 #include "foundation/records/RecordReader.h"
 #include "foundation/records/RecordWriter.h"
@@ -11,13 +10,13 @@ struct WebButton
     int textId;
     const char* text;
     const char* picture;
-    QWebPage::WebAction action;
+    platform::WebItem::Action action;
 };
 
 constexpr WebButton kButtons[] = {
-    {640, "Reload", ":/UI/Icon/web_refresh.png", QWebPage::Reload},
-    {565, "Back", ":/UI/Icon/web_back.png", QWebPage::Back},
-    {566, "Forward", ":/UI/Icon/web_forward.png", QWebPage::Forward},
+    {640, "Reload", ":/UI/Icon/web_refresh.png", platform::WebItem::Action::Reload},
+    {565, "Back", ":/UI/Icon/web_back.png", platform::WebItem::Action::Back},
+    {566, "Forward", ":/UI/Icon/web_forward.png", platform::WebItem::Action::Forward},
 };
 } // namespace
 
@@ -28,7 +27,7 @@ UrlObject::UrlObject(QGraphicsItem* parent)
     for (const WebButton& button : kButtons) {
         m_buttons.add(uiText(button.textId, button.text), button.picture, [this, &button] {
             if (webView())
-                webView()->triggerPageAction(button.action);
+                webView()->trigger(button.action);
         });
     }
 }
@@ -43,10 +42,11 @@ void UrlObject::showAddress()
 {
     if (!scene())
         return closeView();
-    GraphicsWebView& view = openView();
-    view.page()->setLinkDelegationPolicy(QWebPage::DelegateAllLinks);
-    connect(view.page(), &QWebPage::linkClicked, this, &UrlObject::linkClicked);
-    view.load(QUrl::fromUserInput(m_address));
+    platform::WebItem* view = openView();
+    if (!view)
+        return;
+    view->delegateLinks([this](const QUrl& url) { linkClicked(url); });
+    view->load(QUrl::fromUserInput(m_address));
 }
 
 void UrlObject::linkClicked(const QUrl& url)

@@ -1,8 +1,9 @@
 #include "elements/players/WebPanel.h"
 
-#include "elements/players/GraphicsWebView.h"
+#include "platform/WebEngine.h"
 
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsWidget>
 
 namespace {
 constexpr double kButtonRoom = 100;
@@ -15,14 +16,18 @@ WebPanel::WebPanel(ObjectType type, const Layout& layout, QGraphicsItem* parent)
 {
 }
 
-GraphicsWebView& WebPanel::openView()
+platform::WebItem* WebPanel::openView()
 {
     closeView();
-    m_webView = new GraphicsWebView(this);
-    m_webView->setFlag(ItemStacksBehindParent); // the handles are drawn over it
-    m_webView->setMaximumSize(kMaxViewSize);
+    platform::WebEngine* engine = platform::webEngine();
+    if (!engine)
+        return nullptr;
+    m_webView = engine->createItem(this);
+    QGraphicsWidget* view = m_webView->widget();
+    view->setFlag(ItemStacksBehindParent); // the handles are drawn over it
+    view->setMaximumSize(kMaxViewSize);
     layOut();
-    return *m_webView;
+    return m_webView;
 }
 
 void WebPanel::closeView()
@@ -31,10 +36,10 @@ void WebPanel::closeView()
     if (!m_webView)
         return;
     const bool selected = isSelected();
-    m_webView->hide();
+    m_webView->widget()->hide();
     setSelected(selected); // a selected view takes the selection with it
     // Later, since one of its scripts may be waiting in a dialog.
-    std::exchange(m_webView, nullptr)->deleteLater();
+    std::exchange(m_webView, nullptr)->widget()->deleteLater();
 }
 
 void WebPanel::layOut()
@@ -42,14 +47,15 @@ void WebPanel::layOut()
     m_buttons.place({m_rect.right() - kButtonRoom, m_rect.top() + m_layout.buttonTop},
                     m_layout.buttonPitch);
     if (m_webView)
-        m_webView->setGeometry(m_rect.adjusted(0, m_layout.barHeight, 0, -m_layout.bottomMargin));
+        m_webView->widget()->setGeometry(
+            m_rect.adjusted(0, m_layout.barHeight, 0, -m_layout.bottomMargin));
 }
 
 bool WebPanel::isOnView(const QPointF& point) const
 {
     const HandleCode code = hitHandle(point);
     const bool onHandle = isSelected() && code != HandleCode::Body && code != HandleCode::None;
-    return !onHandle && m_webView && m_webView->geometry().contains(point);
+    return !onHandle && m_webView && m_webView->widget()->geometry().contains(point);
 }
 
 void WebPanel::mousePressEvent(QGraphicsSceneMouseEvent* event)

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "elements/players/PlayerPanel.h"
-
-class GraphicsWebView;
+#include "platform/WebItem.h"
 
 /// A panel with its bar on top and a web view below. It shows a poster while it has no view.
 class WebPanel : public PlayerPanel
@@ -10,8 +9,8 @@ class WebPanel : public PlayerPanel
     Q_OBJECT
 
 public:
-    /// Null until something is shown.
-    GraphicsWebView* webView() const { return m_webView; }
+    /// Null until something is shown, and when the web engine is missing.
+    platform::WebItem* webView() const { return m_webView; }
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
@@ -26,8 +25,8 @@ protected:
 
     WebPanel(ObjectType type, const Layout& layout, QGraphicsItem* parent);
 
-    /// Takes the place of the view that there was.
-    GraphicsWebView& openView();
+    /// Takes the place of the view that there was. Null when the web engine is missing.
+    platform::WebItem* openView();
     /// Ends whatever the view shows, plays and runs.
     void closeView();
 
@@ -39,5 +38,5 @@ private:
     bool isOnView(const QPointF& point) const;
 
     Layout m_layout;
-    GraphicsWebView* m_webView = nullptr;
+    platform::WebItem* m_webView = nullptr;
 };

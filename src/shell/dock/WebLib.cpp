@@ -2,12 +2,12 @@
 
 #include "foundation/Folders.h"
 #include "foundation/UiText.h"
+#include "platform/WebEngine.h"
 #include "shell/dock/IconButton.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QSettings>
-#include <QWebView>
 
 namespace {
 // Keys of the settings file, and their defaults. The first is also asked for searches.
@@ -25,7 +25,7 @@ WebLib::WebLib(QWidget* parent)
     : QWidget(parent), m_addressCombo(new QComboBox),
       m_searchButton(new IconButton(":/UI/Icon/search.png")),
       m_backButton(new IconButton(":/UI/Icon/web_back.png")),
-      m_forwardButton(new IconButton(":/UI/Icon/web_forward.png")), m_webView(new QWebView)
+      m_forwardButton(new IconButton(":/UI/Icon/web_forward.png"))
 {
     const QSettings config(configPath(), QSettings::IniFormat);
     for (const auto& [key, address] : kPresets)
@@ -34,22 +34,24 @@ WebLib::WebLib(QWidget* parent)
     // A long address must not widen the dock.
     m_addressCombo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
-    m_webView->settings()->setDefaultTextEncoding("GB2312");
-    m_webView->page()->setLinkDelegationPolicy(QWebPage::DelegateAllLinks);
-
     auto* row = new QHBoxLayout;
     row->addWidget(m_addressCombo, 1);
     for (QPushButton* button : {m_searchButton, m_backButton, m_forwardButton})
         row->addWidget(button);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
-    layout->addWidget(m_webView);
+    if (platform::WebEngine* engine = platform::webEngine()) {
+        m_webView = engine->createWidget(this);
+        m_webView->setDefaultTextEncoding("GB2312");
+        // A page that opens a link in another window opens it here.
+        m_webView->delegateLinks([this](const QUrl& url) { m_webView->load(url); });
+        layout->addWidget(m_webView->widget());
+        connect(m_backButton, &QPushButton::clicked, this, [this] { m_webView->back(); });
+        connect(m_forwardButton, &QPushButton::clicked, this, [this] { m_webView->forward(); });
+    }
 
     connect(m_addressCombo, qOverload<int>(&QComboBox::activated), this, &WebLib::search);
     connect(m_searchButton, &QPushButton::clicked, this, &WebLib::search);
-    connect(m_backButton, &QPushButton::clicked, m_webView, &QWebView::back);
-    connect(m_forwardButton, &QPushButton::clicked, m_webView, &QWebView::forward);
-    connect(m_webView, &QWebView::linkClicked, m_webView, qOverload<const QUrl&>(&QWebView::load));
 
     retranslate();
     search();
@@ -76,6 +78,6 @@ void WebLib::retranslate()
 void WebLib::search()
 {
     const QString text = m_addressCombo->currentText();
-    if (!text.isEmpty())
+    if (!text.isEmpty() && m_webView)
         m_webView->load(addressFor(text));
 }

@@ -4,10 +4,13 @@
 
 class QComboBox;
 class QPushButton;
-class QWebView;
+
+namespace platform {
+class WebWidget;
+}
 
 /// A small web browser whose address box also searches. A page whose certificate doesn't verify is
-/// not shown.
+/// not shown. Without the web engine it stays empty.
 class WebLib : public QWidget
 {
     Q_OBJECT
@@ -27,5 +30,5 @@ private:
     QPushButton* m_searchButton;
     QPushButton* m_backButton;
     QPushButton* m_forwardButton;
-    QWebView* m_webView;
+    platform::WebWidget* m_webView = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "views/entry/MathInput.h"
 #include "views/lesson/LessonDocument.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -72,6 +73,26 @@ TEST_F(FormulaTest, IncompleteFormulaIsNotInsertedAndClosingClearsIt)
     panel().close();
     EXPECT_EQ(tex()->text(), "");
     EXPECT_TRUE(page().objects().isEmpty());
+}
+
+/// A suite of its own, so that nothing has been laid out before.
+using WebModuleTest = FormulaTest;
+
+TEST_F(WebModuleTest, WebEngineIsLoadedOnlyWhenTheFirstFormulaIsLaidOut)
+{
+    const auto isLoaded = [] {
+        QFile maps("/proc/self/maps");
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt5WebKit");
+    };
+    EXPECT_FALSE(isLoaded());
+    command(ActionId::MathInput);
+    EXPECT_FALSE(isLoaded());
+
+    MathObject formula;
+    ASSERT_TRUE(formula.setContent(platform::texToMathMl("x^2")));
+    formula.setRect({10, 10, 0, 0});
+    EXPECT_FALSE(formula.rect().isEmpty());
+    EXPECT_TRUE(isLoaded());
 }
 
 TEST(MathMlTest, OnlyHarmlessMarkupGetsThrough)

@@ -1,16 +1,20 @@
 #include "PlayerFixture.h"
 
+#include "elements/formulas/MathObject.h"
 #include "elements/players/FlashObject.h"
-#include "elements/players/GraphicsWebView.h"
 #include "elements/players/UrlObject.h"
 #include "foundation/Folders.h"
 #include "foundation/UiText.h"
 #include "foundation/widgets/MenuEx.h"
 #include "pages/ObjectInserter.h"
 #include "pages/PageEditor.h"
+#include "platform/Tex.h"
 #include "support/LoopbackWebServer.h"
 
+#include <QFile>
+#include <QGraphicsWebView>
 #include <QInputDialog>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QWebElement>
 #include <QWebFrame>
@@ -54,7 +58,7 @@ TEST_F(WebTest, LocalPageShowsItsPicturesButCannotReadOtherFiles)
         }</script>)");
     ObjectInserter(page(), page().editor()).addUrlObject(path, {200, 100, 600, 530});
     EXPECT_TRUE(shows({400, 300}, Qt::red));
-    const GraphicsWebView* web = last<UrlObject>().webView();
+    const platform::WebItem* web = last<UrlObject>().webView();
     ASSERT_TRUE(waitFor([&] { return !web->title().isEmpty(); }));
     EXPECT_EQ(web->title(), "got:");
 }
@@ -116,12 +120,44 @@ TEST_F(WebTest, FlashFileNameStaysInsideItsQuotes)
 {
     const QString path = fileWith(folder.filePath("a'><b id=x>#%1.swf"), "FWS");
     drop(QUrl::fromLocalFile(path));
-    const QWebFrame* frame = last<FlashObject>().webView()->page()->mainFrame();
+    const auto* view = qobject_cast<QGraphicsWebView*>(last<FlashObject>().webView()->widget());
+    const QWebFrame* frame = view->page()->mainFrame();
     ASSERT_TRUE(waitFor([&] { return !frame->findFirstElement("embed").isNull(); }));
     EXPECT_EQ(QUrl(frame->findFirstElement("embed").attribute("src")).toLocalFile(), path);
 
     reopen();
     EXPECT_EQ(last<FlashObject>().webView(), nullptr);
+    EXPECT_EQ(contentsOf(last<FlashObject>().file()), "FWS");
+}
+
+/// A suite of its own, since the engine is looked for only once.
+using WebEngineMissingTest = WebTest;
+
+TEST_F(WebEngineMissingTest, PagesFlashAndFormulasShowNothingAndAreKept)
+{
+    const QString module = appDir() + "/tabulo-web.so";
+    ASSERT_TRUE(QFile::rename(module, module + ".away"));
+    const auto putBack = qScopeGuard([&] { QFile::rename(module + ".away", module); });
+
+    LoopbackWebServer server;
+    const QString address = server.serve("/", "<body bgcolor=red>");
+    drop(address);
+    EXPECT_EQ(last<UrlObject>().webView(), nullptr);
+    click(view, {737, 114}); // back
+    const QString flash = fileWith(folder.filePath("a.swf"), "FWS");
+    drop(QUrl::fromLocalFile(flash));
+    EXPECT_EQ(last<FlashObject>().webView(), nullptr);
+    last<FlashObject>().pause();
+    rendered(page()); // as a thumbnail or an export would
+
+    MathObject formula;
+    EXPECT_TRUE(formula.setContent(platform::texToMathMl("x^2")));
+    formula.setRect({10, 10, 0, 0});
+    EXPECT_TRUE(formula.rect().isEmpty());
+
+    reopen();
+    ASSERT_EQ(page().objects().size(), 2);
+    EXPECT_EQ(dynamic_cast<UrlObject&>(*page().objects().first()).address(), address);
     EXPECT_EQ(contentsOf(last<FlashObject>().file()), "FWS");
 }
 

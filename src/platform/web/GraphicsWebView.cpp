@@ -1,6 +1,7 @@
-#include "elements/players/GraphicsWebView.h"
+#include "platform/web/GraphicsWebView.h"
 
 #include <QGraphicsSceneContextMenuEvent>
+#include <QWebFrame>
 
 GraphicsWebView::GraphicsWebView(QGraphicsItem* parent) : QGraphicsWebView(parent)
 {
@@ -26,6 +27,34 @@ GraphicsWebView::GraphicsWebView(QGraphicsItem* parent) : QGraphicsWebView(paren
     QPalette colors = palette();
     colors.setColor(QPalette::Base, Qt::white);
     page()->setPalette(colors);
+}
+
+void GraphicsWebView::setHtml(const QString& html, const QUrl& base)
+{
+    QGraphicsWebView::setHtml(html, base);
+}
+
+void GraphicsWebView::trigger(Action action)
+{
+    constexpr QWebPage::WebAction kActions[] = {QWebPage::Reload, QWebPage::Back,
+                                                QWebPage::Forward};
+    triggerPageAction(kActions[int(action)]);
+}
+
+void GraphicsWebView::runScript(const QString& script)
+{
+    page()->mainFrame()->evaluateJavaScript(script);
+}
+
+void GraphicsWebView::enableDeveloperExtras()
+{
+    settings()->setAttribute(QWebSettings::DeveloperExtrasEnabled, true);
+}
+
+void GraphicsWebView::delegateLinks(std::function<void(const QUrl&)> clicked)
+{
+    page()->setLinkDelegationPolicy(QWebPage::DelegateAllLinks);
+    connect(page(), &QWebPage::linkClicked, this, std::move(clicked));
 }
 
 QVariant GraphicsWebView::itemChange(GraphicsItemChange change, const QVariant& value)
