@@ -17,3 +17,9 @@ inline QString fileWith(const QString& path, const QByteArray& bytes)
     EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
     return path;
 }
+
+/// Whether a library whose path holds `name` is mapped into this program.
+inline bool isLibraryLoaded(const char* name)
+{
+    return contentsOf("/proc/self/maps").contains(name);
+}

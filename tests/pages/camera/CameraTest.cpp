@@ -2,6 +2,7 @@
 #include "pages/camera/CameraWidget.h"
 #include "pages/history/PageHistory.h"
 #include "support/BoardFixture.h"
+#include "support/FileContents.h"
 #include "support/Fingers.h"
 #include "support/Images.h"
 #include "support/Wait.h"
@@ -59,10 +60,7 @@ using CameraModuleTest = CameraTest;
 
 TEST_F(CameraModuleTest, OpenCvIsLoadedOnlyWhenTheCameraIsOpened)
 {
-    const auto isLoaded = [] {
-        QFile maps("/proc/self/maps");
-        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libopencv");
-    };
+    const auto isLoaded = [] { return isLibraryLoaded("libopencv"); };
     EXPECT_FALSE(isLoaded());
     showCamera();
     EXPECT_TRUE(waitFor(isLoaded));

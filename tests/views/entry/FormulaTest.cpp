@@ -2,11 +2,11 @@
 #include "elements/formulas/MathObject.h"
 #include "elements/formulas/SafeMathMl.h"
 #include "platform/Tex.h"
+#include "support/FileContents.h"
 #include "support/Images.h"
 #include "views/entry/MathInput.h"
 #include "views/lesson/LessonDocument.h"
 
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -80,10 +80,7 @@ using WebModuleTest = FormulaTest;
 
 TEST_F(WebModuleTest, WebEngineIsLoadedOnlyWhenTheFirstFormulaIsLaidOut)
 {
-    const auto isLoaded = [] {
-        QFile maps("/proc/self/maps");
-        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt5WebKit");
-    };
+    const auto isLoaded = [] { return isLibraryLoaded("libQt5WebKit"); };
     EXPECT_FALSE(isLoaded());
     command(ActionId::MathInput);
     EXPECT_FALSE(isLoaded());
