@@ -11,6 +11,7 @@
 namespace {
 
 const QColor kBoard(22, 84, 69);
+constexpr int kPenWidth = 3; // as the bare X11 window's
 
 class InkWindow : public QWidget
 {
@@ -38,7 +39,9 @@ protected:
         m_from = m_to;
         m_to = event->pos();
         m_segment = true;
-        update(QRect(m_from, m_to).normalized().adjusted(-3, -3, 3, 3));
+        update(QRect(m_from, m_to)
+                   .normalized()
+                   .adjusted(-kPenWidth, -kPenWidth, kPenWidth, kPenWidth));
     }
 
     void paintEvent(QPaintEvent* event) override
@@ -48,7 +51,7 @@ protected:
             painter.fillRect(event->rect(), kBoard);
             return;
         }
-        painter.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::RoundCap));
+        painter.setPen(QPen(Qt::black, kPenWidth, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(m_from, m_to);
     }
 

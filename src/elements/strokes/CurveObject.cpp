@@ -15,6 +15,8 @@ constexpr double kInkMargin = 5;
 // How far a pencil's ink may spill beyond its round pen: one pixel of anti-aliasing, and less
 // than one by which its picture is placed on whole pixels.
 constexpr double kInkSpill = 2;
+// The pixel that placing a picture on whole pixels may add at its edge.
+constexpr double kRoundingPixel = 1;
 constexpr double kHitSlack = 30;
 
 // An empty clip path means "no clipping", so far specks keep a fully erased stroke invisible.
@@ -61,6 +63,11 @@ QRectF CurveObject::inkBox(int first, int last) const
     return inkBox(first, last, inkWidth() + kInkMargin);
 }
 
+double CurveObject::pencilInkReach() const
+{
+    return m_penWidth / 2 + kInkSpill;
+}
+
 bool CurveObject::drawsPencilInk() const
 {
     // A pencil draws its points' polyline with a round pen, whose ink stays within half the pen's
@@ -74,7 +81,7 @@ QRectF CurveObject::dirtyRect() const
     if (last < 0)
         return {};
     const double reach =
-        drawsPencilInk() ? m_penWidth / 2 + kInkSpill + 1 : inkWidth() + kInkMargin;
+        drawsPencilInk() ? pencilInkReach() + kRoundingPixel : inkWidth() + kInkMargin;
     return m_paintedCount < last ? inkBox(m_paintedCount, last, reach) : inkBox(0, 0, reach);
 }
 
@@ -210,7 +217,7 @@ void CurveObject::settleInkInset()
     double inset = 0;
     if (drawsPencilInk() && m_finished && m_outlineFromPoints && m_points.size() >= fewestPoints()
         && inkBox(0, last) == m_rect)
-        inset = std::max(inkWidth() + kInkMargin - (m_penWidth / 2 + kInkSpill), 0.0);
+        inset = std::max(inkWidth() + kInkMargin - pencilInkReach(), 0.0);
     if (float(inset) == m_inkInset)
         return;
     prepareGeometryChange();
@@ -341,11 +348,11 @@ QRectF CurveObject::contentBounds() const
     // path that reaches further than hitReach(), as one that came from elsewhere may, widens the
     // bounds by the rest.
     const QRectF ink = inkRect();
-    const double reach = kLargestHitReach;
-    return QRectF(QPointF(std::min(ink.left(), m_hitBounds.left() + reach),
-                          std::min(ink.top(), m_hitBounds.top() + reach)),
-                  QPointF(std::max(ink.right(), m_hitBounds.right() - reach),
-                          std::max(ink.bottom(), m_hitBounds.bottom() - reach)));
+    const QRectF beyondReach = grown(m_hitBounds, -kLargestHitReach);
+    return QRectF(
+        QPointF(std::min(ink.left(), beyondReach.left()), std::min(ink.top(), beyondReach.top())),
+        QPointF(std::max(ink.right(), beyondReach.right()),
+                std::max(ink.bottom(), beyondReach.bottom())));
 }
 
 double CurveObject::hitReach() const
@@ -356,7 +363,7 @@ double CurveObject::hitReach() const
 QRectF CurveObject::inkRect() const
 {
     const double inset = m_inkInset;
-    return m_rect.adjusted(inset - 1, inset - 1, 1 - inset, 1 - inset);
+    return grown(m_rect, kRoundingPixel - inset);
 }
 
 QRectF CurveObject::paintedBounds() const

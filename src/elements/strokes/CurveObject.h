@@ -113,6 +113,8 @@ private:
     QRectF inkBox(int first, int last) const;
     /// Whether the stroke is drawn as a pencil draws, which keeps its ink close to its points.
     bool drawsPencilInk() const;
+    /// How far beyond its points a pencil's ink may reach.
+    double pencilInkReach() const;
     /// Its ink, or else its picture and the pixel that rounding may add.
     QRectF inkRect() const;
     QRectF computeRect();
