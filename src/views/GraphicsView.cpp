@@ -64,9 +64,9 @@ GraphicsView::GraphicsView(QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAcceptDrops(true);
     viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
-    // A save and a restore around each item cost a full page's pen-up as much as painting its
-    // strokes' pictures. Every item on the board leaves the painter as it found it instead; Qt
-    // still sets each one's transform and opacity.
+    // A save and a restore around each item were a tenth of a full page's pen-up. Every item on
+    // the board leaves the painter as it found it instead; Qt still sets each one's transform and
+    // opacity.
     setOptimizationFlag(DontSavePainterState);
 
     connect(m_lesson, &Lesson::pageJoined, this, &GraphicsView::connectPage);
