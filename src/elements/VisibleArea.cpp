@@ -79,6 +79,17 @@ bool isSame(const QRectF& a, const QRectF& b)
            && bitsOf(a.width()) == bitsOf(b.width()) && bitsOf(a.height()) == bitsOf(b.height());
 }
 
+/// Whether no point of the one is in the other, edges included; either may have a negative size.
+/// Not a QRectF function: this is asked of every speck whenever a stroke is drawn.
+bool areApart(const QRectF& a, const QRectF& b)
+{
+    const auto apart = [](double aFrom, double aSize, double bFrom, double bSize) {
+        return std::max(aFrom, aFrom + aSize) < std::min(bFrom, bFrom + bSize)
+               || std::min(aFrom, aFrom + aSize) > std::max(bFrom, bFrom + bSize);
+    };
+    return apart(a.x(), a.width(), b.x(), b.width()) || apart(a.y(), a.height(), b.y(), b.height());
+}
+
 std::array<QPointF, 4> cornersOf(const QRectF& rect)
 {
     return {rect.topLeft(), rect.topRight(), rect.bottomRight(), rect.bottomLeft()};
@@ -177,6 +188,9 @@ bool VisibleArea::isUncut(const QRectF& rect) const
     if (!isSame(m_rects.first, rect) && cornersOf(m_rects.first) != cornersOf(rect))
         return false;
     for (const QRectF& speck : m_rects.more) {
+        // Specks lie far from their objects, and none of the corners of one apart is inside.
+        if (areApart(speck, rect))
+            continue;
         for (const QPointF& corner : cornersOf(speck)) {
             if (rect.contains(corner))
                 return false;

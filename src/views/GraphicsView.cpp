@@ -64,6 +64,10 @@ GraphicsView::GraphicsView(QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAcceptDrops(true);
     viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
+    // A save and a restore around each item were a tenth of a full page's pen-up. Every item on
+    // the board leaves the painter as it found it instead; Qt still sets each one's transform and
+    // opacity.
+    setOptimizationFlag(DontSavePainterState);
 
     connect(m_lesson, &Lesson::pageJoined, this, &GraphicsView::connectPage);
     connect(m_lesson, &Lesson::pageSwitched, this, &GraphicsView::pageSwitch);

@@ -1,7 +1,11 @@
 #include "elements/VisibleArea.h"
 #include "foundation/records/StoredPath.h"
+#include "support/Printers.h"
 
 #include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
 
 #include <cmath>
 #include <vector>
@@ -52,6 +56,36 @@ TEST(VisibleAreaTest, AreasOfRectanglesAlikeKeepTheirOwnBits)
         }
     }
     EXPECT_EQ(StoredPath(kept.path()).bytes(), StoredPath(paths[0]).bytes());
+}
+
+TEST(VisibleAreaTest, OnlyARectangleWithSpecksClearOfItShowsThePictureWhole)
+{
+    // A speck that reaches into the rectangle, whatever the sign of its size, cuts a hole there.
+    const QRectF rect(10, 20, 40, 30);
+    const struct
+    {
+        QRectF speck;
+        bool whole;
+    } cases[] = {
+        {{-1000, -1000, 1, 1}, true}, {{51, 20, 5, 5}, true},       {{10, 51, 5, -0.5}, true},
+        {{30, 30, 4, 4}, false},      {{34, 34, -4, -4}, false},    {{45, 45, 10, 10}, false},
+        {{5, 15, 8, 8}, false},       {{-1000, 30, 2000, 4}, true},
+    };
+    QImage picture(40, 30, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::red);
+    const auto drawn = [&](const QPainterPath& path) {
+        VisibleArea area;
+        area.setPath(path);
+        QImage image(80, 80, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        area.draw(painter, rect, picture);
+        return image;
+    };
+    const QImage whole = drawn(rectangles({rect}));
+    for (const auto& [speck, isWhole] : cases)
+        EXPECT_EQ(drawn(rectangles({rect, speck})) == whole, isWhole)
+            << testing::PrintToString(speck);
 }
 
 } // namespace

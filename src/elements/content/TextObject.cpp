@@ -1,11 +1,11 @@
 #include "elements/content/TextObject.h"
 
 #include "elements/content/SealedDocument.h"
+#include "elements/content/TextItem.h"
 #include "foundation/records/RecordReader.h"
 #include "foundation/records/RecordWriter.h"
 
 #include <QFile>
-#include <QGraphicsTextItem>
 #include <QScopedValueRollback>
 #include <QTextCodec>
 
@@ -24,7 +24,7 @@ QFont textFont()
 TextObject::TextObject(QGraphicsItem* parent) : TextObject(ObjectType::Text, textFont(), parent) {}
 
 TextObject::TextObject(ObjectType type, const QFont& font, QGraphicsItem* parent)
-    : BoxObject(type, parent), m_textItem(new QGraphicsTextItem(this))
+    : BoxObject(type, parent), m_textItem(new TextItem(this))
 {
     m_textItem->setDocument(new SealedDocument(m_textItem));
     m_textItem->setFont(font);

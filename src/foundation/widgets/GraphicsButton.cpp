@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QGraphicsSceneMouseEvent>
+#include <QPainter>
 #include <QToolTip>
 
 namespace {
@@ -17,6 +18,15 @@ GraphicsButton::GraphicsButton(const QString& name, int bnID, QGraphicsItem* par
     setAcceptHoverEvents(true);
     // A finger must not fall through the transparent parts of the picture.
     setShapeMode(BoundingRectShape);
+}
+
+void GraphicsButton::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
+                           QWidget* widget)
+{
+    // Qt's own sets the smoothing of pictures and, when selected, a pen and a brush.
+    painter->save();
+    QGraphicsPixmapItem::paint(painter, option, widget);
+    painter->restore();
 }
 
 void GraphicsButton::hoverEnterEvent(QGraphicsSceneHoverEvent*)

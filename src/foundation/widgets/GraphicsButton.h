@@ -16,6 +16,9 @@ public:
     int id() const { return m_bnID; }
     QString name() const { return m_name; }
 
+    /// Leaves the painter as it found it, as everything on the board does.
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
 signals:
     void clicked(int bnID);
 

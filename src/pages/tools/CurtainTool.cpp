@@ -53,9 +53,11 @@ void CurtainTool::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     paintCover(*painter);
     for (const Grip& grip : kGrips)
         painter->drawPixmap(gripRect(grip.edge).toRect(), QPixmap(grip.picture));
+    painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(color());
     painter->drawRect(rect());
+    painter->restore();
 }
 
 BaseTool::Grab CurtainTool::hitTest(const QPointF& pos)

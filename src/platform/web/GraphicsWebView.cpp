@@ -1,6 +1,7 @@
 #include "platform/web/GraphicsWebView.h"
 
 #include <QGraphicsSceneContextMenuEvent>
+#include <QPainter>
 #include <QWebFrame>
 
 GraphicsWebView::GraphicsWebView(QGraphicsItem* parent) : QGraphicsWebView(parent)
@@ -32,6 +33,15 @@ GraphicsWebView::GraphicsWebView(QGraphicsItem* parent) : QGraphicsWebView(paren
 void GraphicsWebView::setHtml(const QString& html, const QUrl& base)
 {
     QGraphicsWebView::setHtml(html, base);
+}
+
+void GraphicsWebView::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
+                            QWidget* widget)
+{
+    // The engine draws through a state of its own, which it needn't leave as it found it.
+    painter->save();
+    QGraphicsWebView::paint(painter, option, widget);
+    painter->restore();
 }
 
 void GraphicsWebView::trigger(Action action)

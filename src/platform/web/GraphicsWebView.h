@@ -21,6 +21,9 @@ public:
     void enableDeveloperExtras() override;
     void delegateLinks(std::function<void(const QUrl&)> clicked) override;
 
+    /// Leaves the painter as it found it, as everything on the board does.
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
     void contextMenuEvent(QGraphicsSceneContextMenuEvent* event) override;
