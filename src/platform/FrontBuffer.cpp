@@ -84,14 +84,14 @@ QRegion opaquePixels(const QImage& picture)
     return opaque;
 }
 
-/// Whether the window takes a QImage's 32-bit pixels as they are, which is asked of the X server
-/// once for each window.
-bool takesImagePixels(xcb_connection_t* connection, xcb_window_t window, uint8_t& depth)
+/// The depth of the window when it takes a QImage's 32-bit pixels as they are, else 0. The X
+/// server is asked once for each window.
+uint8_t depthTakingImagePixels(xcb_connection_t* connection, xcb_window_t window)
 {
     static xcb_window_t known = XCB_NONE;
     static uint8_t knownDepth = 0;
     if (window == known)
-        return (depth = knownDepth) != 0;
+        return knownDepth;
     known = window;
     knownDepth = 0;
 
@@ -104,7 +104,7 @@ bool takesImagePixels(xcb_connection_t* connection, xcb_window_t window, uint8_t
     const auto attributes = owned(xcb_get_window_attributes_reply(
         connection, xcb_get_window_attributes(connection, window), nullptr));
     if (!geometry || !attributes || setup->image_byte_order != hostOrder)
-        return false;
+        return 0;
 
     bool fourBytes = false;
     const xcb_format_t* formats = xcb_setup_pixmap_formats(setup);
@@ -112,20 +112,45 @@ bool takesImagePixels(xcb_connection_t* connection, xcb_window_t window, uint8_t
         if (formats[i].depth == geometry->depth)
             fourBytes = formats[i].bits_per_pixel == 32 && formats[i].scanline_pad == 32;
     }
-    for (auto screens = xcb_setup_roots_iterator(setup); screens.rem; xcb_screen_next(&screens)) {
+    for (auto screens = xcb_setup_roots_iterator(setup); fourBytes && screens.rem;
+         xcb_screen_next(&screens)) {
         for (auto depths = xcb_screen_allowed_depths_iterator(screens.data); depths.rem;
              xcb_depth_next(&depths)) {
             for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem;
                  xcb_visualtype_next(&visuals)) {
                 const xcb_visualtype_t& visual = *visuals.data;
-                if (fourBytes && visual.visual_id == attributes->visual
-                    && visual.red_mask == 0xff0000 && visual.green_mask == 0xff00
-                    && visual.blue_mask == 0xff)
+                if (visual.visual_id == attributes->visual && visual.red_mask == 0xff0000
+                    && visual.green_mask == 0xff00 && visual.blue_mask == 0xff)
                     knownDepth = geometry->depth;
             }
         }
     }
-    return (depth = knownDepth) != 0;
+    return knownDepth;
+}
+
+/// Puts `pixels` onto the window with their top left corner at `at`, only within `clip`. False
+/// when they are too many for one request.
+bool putClipped(xcb_connection_t* connection, xcb_window_t window, uint8_t depth,
+                const QImage& pixels, const QPoint& at, const QRegion& clip)
+{
+    const auto length = uint32_t(pixels.sizeInBytes());
+    // The request's head is 24 bytes; the limit counts 4-byte units.
+    if (length + 24 > uint64_t(xcb_get_maximum_request_length(connection)) * 4)
+        return false;
+    std::vector<xcb_rectangle_t> rectangles;
+    for (const QRect& rect : clip)
+        rectangles.push_back({int16_t(rect.x()), int16_t(rect.y()), uint16_t(rect.width()),
+                              uint16_t(rect.height())});
+    const xcb_gcontext_t context = xcb_generate_id(connection);
+    xcb_create_gc(connection, context, window, 0, nullptr);
+    xcb_set_clip_rectangles(connection, XCB_CLIP_ORDERING_UNSORTED, context, 0, 0,
+                            uint32_t(rectangles.size()), rectangles.data());
+    xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, context, uint16_t(pixels.width()),
+                  uint16_t(pixels.height()), int16_t(at.x()), int16_t(at.y()), 0, depth, length,
+                  pixels.constBits());
+    xcb_free_gc(connection, context);
+    xcb_flush(connection);
+    return true;
 }
 
 } // namespace
@@ -152,8 +177,8 @@ bool putAheadOfPaint(QWidget& widget, const QImage& pixels, const QPoint& at)
 
     xcb_connection_t* connection = QX11Info::connection();
     const auto drawable = xcb_window_t(host->internalWinId());
-    uint8_t depth = 0;
-    if (!takesImagePixels(connection, drawable, depth))
+    const uint8_t depth = depthTakingImagePixels(connection, drawable);
+    if (depth == 0)
         return false;
 
     const QImage premultiplied = pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -161,29 +186,11 @@ bool putAheadOfPaint(QWidget& widget, const QImage& pixels, const QPoint& at)
     const QRegion shown = (opaquePixels(premultiplied).translated(at)
                            & pixelsInside(uncoveredArea(widget, points), ratio))
                               .translated(shift.toPoint());
-    if (shown.isEmpty())
-        return true;
     const QRect bounds = shown.boundingRect();
-    const QImage part = premultiplied.copy(bounds.translated(-at - shift.toPoint()));
-    const uint32_t length = uint32_t(part.sizeInBytes());
-    // The request's head is 24 bytes; the limit counts 4-byte units.
-    if (length + 24 > uint64_t(xcb_get_maximum_request_length(connection)) * 4)
-        return false;
-
-    std::vector<xcb_rectangle_t> clip;
-    for (const QRect& rect : shown)
-        clip.push_back({int16_t(rect.x()), int16_t(rect.y()), uint16_t(rect.width()),
-                        uint16_t(rect.height())});
-    const xcb_gcontext_t pen = xcb_generate_id(connection);
-    xcb_create_gc(connection, pen, drawable, 0, nullptr);
-    xcb_set_clip_rectangles(connection, XCB_CLIP_ORDERING_UNSORTED, pen, 0, 0,
-                            uint32_t(clip.size()), clip.data());
-    xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, drawable, pen, uint16_t(part.width()),
-                  uint16_t(part.height()), int16_t(bounds.x()), int16_t(bounds.y()), 0, depth,
-                  length, part.constBits());
-    xcb_free_gc(connection, pen);
-    xcb_flush(connection);
-    return true;
+    return shown.isEmpty()
+           || putClipped(connection, drawable, depth,
+                         premultiplied.copy(bounds.translated(-at - shift.toPoint())),
+                         bounds.topLeft(), shown);
 }
 
 } // namespace platform
