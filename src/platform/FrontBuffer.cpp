@@ -85,7 +85,7 @@ QRegion opaquePixels(const QImage& picture)
 }
 
 /// The depth of the window when it takes a QImage's 32-bit pixels as they are, else 0. The X
-/// server is asked once for each window.
+/// server is asked only when the window is another than last time.
 uint8_t depthTakingImagePixels(xcb_connection_t* connection, xcb_window_t window)
 {
     static xcb_window_t known = XCB_NONE;

@@ -46,11 +46,13 @@ void StrokeBuffer::paintStrokeSegment(CurveObject& stroke, bool show)
 void StrokeBuffer::showAhead(const QRect& area) const
 {
     // The buffer is painted above all else in the view, so where it is opaque the view's paint is
-    // to show its pixels as they are, wherever it shows them pixel for pixel.
+    // to show its pixels as they are, wherever it shows them pixel for pixel. At a ratio of 1.5 a
+    // point's pixels may begin halfway through a pixel, and the paint places them as it rounds.
     const double ratio = m_image.devicePixelRatio();
-    const QRect pixels =
-        QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toAlignedRect()
-        & m_image.rect();
+    if (ratio != std::round(ratio))
+        return;
+    const auto scale = int(ratio);
+    const QRect pixels = QRect(area.topLeft() * scale, area.size() * scale) & m_image.rect();
     for (QGraphicsView* view : m_scene.views()) {
         const QTransform toView = view->viewportTransform();
         const QPointF shift = QPointF(toView.dx(), toView.dy()) * ratio;
