@@ -1,6 +1,7 @@
 #include "pages/input/StrokeBuffer.h"
 
 #include "elements/strokes/CurveObject.h"
+#include "platform/FrontBuffer.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -34,9 +35,32 @@ void StrokeBuffer::paintStrokeSegment(CurveObject& stroke, bool show)
     QPainter painter(&m_image);
     painter.setClipRect(dirty); // so that clear() finds all of it
     stroke.paintIncrement(&painter);
+    painter.end();
     m_inked |= dirty;
-    if (show && !dirty.isEmpty())
+    if (show && !dirty.isEmpty()) {
+        showAhead(dirty);
         m_scene.update(dirty);
+    }
+}
+
+void StrokeBuffer::showAhead(const QRect& area) const
+{
+    // The buffer is painted above all else in the view, so where it is opaque the view's paint is
+    // to show its pixels as they are, wherever it shows them pixel for pixel. At a ratio of 1.5 a
+    // point's pixels may begin halfway through a pixel, and the paint places them as it rounds.
+    const double ratio = m_image.devicePixelRatio();
+    if (ratio != std::round(ratio))
+        return;
+    const auto scale = int(ratio);
+    const QRect pixels = QRect(area.topLeft() * scale, area.size() * scale) & m_image.rect();
+    for (QGraphicsView* view : m_scene.views()) {
+        const QTransform toView = view->viewportTransform();
+        const QPointF shift = QPointF(toView.dx(), toView.dy()) * ratio;
+        if (toView.type() <= QTransform::TxTranslate && view->devicePixelRatioF() == ratio
+            && shift == QPointF(shift.toPoint()))
+            platform::putAheadOfPaint(*view->viewport(), m_image.copy(pixels),
+                                      pixels.topLeft() + shift.toPoint());
+    }
 }
 
 void StrokeBuffer::clear()

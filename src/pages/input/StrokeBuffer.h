@@ -24,6 +24,9 @@ private:
     QGraphicsScene& m_scene;
     /// The finest screen that shows the scene: pen moves are drawn for it, not enlarged.
     double deviceRatio() const;
+    /// Has the screen show what is opaque of the buffer in `area` at once, ahead of the views'
+    /// paint of it.
+    void showAhead(const QRect& area) const;
 
     QImage m_image; ///< at the ratio of the finest view; point (x, y) is scene point (x, y)
     QRect m_inked;

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <utility>
 
 using testing::ElementsAre;
 using testing::SizeIs;
@@ -157,8 +158,13 @@ protected:
         const QRect area(from - QPoint(50, 50), QSize(260, 200));
         ASSERT_TRUE(annotate());
         drag(view(), pointsAlong(from, from + QPoint(160, 100), 4));
+        // The ink shows as the pen moves, and its last segment with the paint that the lifting
+        // brings: the stroke is measured once the screen has come to rest.
         QRect drawn;
-        ASSERT_TRUE(waitFor([&] { return (drawn = redOnScreen(area)).width() > 100; }));
+        ASSERT_TRUE(waitFor([&] {
+            const QRect before = std::exchange(drawn, redOnScreen(area));
+            return drawn.width() > 100 && drawn == before;
+        }));
         clickLogo();
         ASSERT_TRUE(waitFor([&] { return page().objects().isEmpty(); }, kOfficeLimitMs));
         overlay.reset();
