@@ -1,5 +1,7 @@
 #include "platform/FrontBuffer.h"
 
+#include "platform/DesktopPortal.h"
+
 #include <QImage>
 #include <QOpenGLWidget>
 #include <QRegion>
@@ -157,9 +159,14 @@ bool putClipped(xcb_connection_t* connection, xcb_window_t window, uint8_t depth
 
 bool putAheadOfPaint(QWidget& widget, const QImage& pixels, const QPoint& at)
 {
+    // A Wayland compositor shows the board's X11 window from buffers of its own: a photo of a
+    // screen that it scaled was seen to hold the pixels put ahead and not the paint that followed
+    // them. There the paint alone shows the ink.
+    if (!QX11Info::isPlatformX11() || portal::isWaylandSession())
+        return false;
     // An OpenGL widget's pixels are its own drawing's, not the widget paint's.
     const QWindow* window = widget.window()->windowHandle();
-    if (!QX11Info::isPlatformX11() || !window || window->surfaceType() == QSurface::OpenGLSurface
+    if (!window || window->surfaceType() == QSurface::OpenGLSurface
         || qobject_cast<const QOpenGLWidget*>(&widget) || !widget.isVisible()
         || !widget.updatesEnabled())
         return false;
