@@ -3,7 +3,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gmock/gmock.h>
 
@@ -31,6 +33,28 @@ void usePrivateFolders(const QDir& root)
     }
 }
 
+int threadCount()
+{
+    return int(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+/// Qt's threads are detached: its wait for one returns while the thread is still ending. The leak
+/// check at exit stops every thread and looks through each, and one that was half gone has made it
+/// crash. So the program ends once the number of its threads has stayed the same for a while.
+void waitForEndingThreads()
+{
+    constexpr int kSteadyLooks = 5;
+    QElapsedTimer clock;
+    clock.start();
+    int last = threadCount();
+    for (int steady = 0; steady < kSteadyLooks && clock.elapsed() < 2000;) {
+        QThread::msleep(5);
+        const int now = threadCount();
+        steady = now == last ? steady + 1 : 0;
+        last = now;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -47,11 +71,15 @@ int main(int argc, char** argv)
     usePrivateFolders(root.path());
 
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    QApplication application(argc, argv);
-    setTempPath(root.filePath("whiteboard/"));
-    setConfigPath(root.filePath("config.ini"));
-    DialogScript::install();
-    const int failed = RUN_ALL_TESTS();
+    int failed = 0;
+    {
+        QApplication application(argc, argv);
+        setTempPath(root.filePath("whiteboard/"));
+        setConfigPath(root.filePath("config.ini"));
+        DialogScript::install();
+        failed = RUN_ALL_TESTS();
+    }
+    waitForEndingThreads();
     // A test that the system can't let run says so, and CTest counts it as skipped, not passed.
     if (failed == 0 && testing::UnitTest::GetInstance()->skipped_test_count() > 0)
         return kSkipped;
