@@ -44,11 +44,13 @@ int threadCount()
 void waitForEndingThreads()
 {
     constexpr int kSteadyLooks = 5;
+    constexpr int kLookEveryMs = 5;
+    constexpr int kLongestWaitMs = 2000;
     QElapsedTimer clock;
     clock.start();
     int last = threadCount();
-    for (int steady = 0; steady < kSteadyLooks && clock.elapsed() < 2000;) {
-        QThread::msleep(5);
+    for (int steady = 0; steady < kSteadyLooks && clock.elapsed() < kLongestWaitMs;) {
+        QThread::msleep(kLookEveryMs);
         const int now = threadCount();
         steady = now == last ? steady + 1 : 0;
         last = now;
