@@ -53,13 +53,17 @@ void StrokeBuffer::showAhead(const QRect& area) const
         return;
     const auto scale = int(ratio);
     const QRect pixels = QRect(area.topLeft() * scale, area.size() * scale) & m_image.rect();
+    if (pixels.isEmpty())
+        return;
+    // The buffer's own pixels, not a copy of them.
+    const QImage shown(m_image.constScanLine(pixels.y()) + pixels.x() * sizeof(QRgb),
+                       pixels.width(), pixels.height(), m_image.bytesPerLine(), m_image.format());
     for (QGraphicsView* view : m_scene.views()) {
         const QTransform toView = view->viewportTransform();
         const QPointF shift = QPointF(toView.dx(), toView.dy()) * ratio;
         if (toView.type() <= QTransform::TxTranslate && view->devicePixelRatioF() == ratio
             && shift == QPointF(shift.toPoint()))
-            platform::putAheadOfPaint(*view->viewport(), m_image.copy(pixels),
-                                      pixels.topLeft() + shift.toPoint());
+            platform::putAheadOfPaint(*view->viewport(), shown, pixels.topLeft() + shift.toPoint());
     }
 }
 
