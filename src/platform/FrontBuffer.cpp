@@ -36,8 +36,10 @@ QRegion uncoveredArea(const QWidget& widget, const QRect& within)
 {
     QRegion area = within & widget.rect();
     const auto subtract = [&area](const QObject* object, const QPoint& offset) {
-        const auto* other = qobject_cast<const QWidget*>(object);
-        if (!other || other->isWindow() || !other->isVisible())
+        if (!object->isWidgetType())
+            return;
+        const auto* other = static_cast<const QWidget*>(object);
+        if (other->isWindow() || !other->isVisible())
             return;
         // Most widgets lie far from the pen: a glance at their rectangles spares the regions.
         const QPoint place = other->pos() + offset;
@@ -68,6 +70,8 @@ QRegion uncoveredArea(const QWidget& widget, const QRect& within)
 /// The pixels that lie wholly inside `area`, of `ratio` pixels to a point.
 QRegion pixelsInside(const QRegion& area, double ratio)
 {
+    if (ratio == 1)
+        return area;
     QRegion pixels;
     for (const QRect& rect : area) {
         const QPoint topLeft(int(std::ceil(rect.x() * ratio)), int(std::ceil(rect.y() * ratio)));
@@ -78,12 +82,13 @@ QRegion pixelsInside(const QRegion& area, double ratio)
     return pixels;
 }
 
-/// The clip of the opaque pixels of a premultiplied picture that lie in `allowed`, in the picture's
-/// pixels, moved by `shift`: runs along its rows, a row that repeats the runs of the one above
+/// The clip of the opaque pixels of a premultiplied picture that lie in `allowed`, both in the
+/// widget's pixels with the picture's top left corner at `at`, in the pixels of a window in which
+/// the widget lies at `shift`: runs along the rows, a row that repeats the runs of the one above
 /// growing those downwards. The rectangles come banded by rows, and in each band from left to
 /// right, as the X server takes them without sorting.
 std::vector<xcb_rectangle_t> opaqueClip(const QImage& picture, const QRegion& allowed,
-                                        const QPoint& shift)
+                                        const QPoint& at, const QPoint& shift)
 {
     std::vector<xcb_rectangle_t> clip;
     size_t above = 0; // where the rectangles that the row above ends begin
@@ -93,18 +98,18 @@ std::vector<xcb_rectangle_t> opaqueClip(const QImage& picture, const QRegion& al
         const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
         const size_t start = clip.size();
         for (const QRect& rect : allowed) {
-            if (y < rect.top() || y > rect.bottom())
+            if (y + at.y() < rect.top() || y + at.y() > rect.bottom())
                 continue;
-            const int end = std::min(rect.x() + rect.width(), width);
-            for (int x = std::max(rect.x(), 0); x < end;) {
+            const int end = std::min(rect.x() + rect.width() - at.x(), width);
+            for (int x = std::max(rect.x() - at.x(), 0); x < end;) {
                 while (x < end && qAlpha(row[x]) != 255)
                     ++x;
                 const int first = x;
                 while (x < end && qAlpha(row[x]) == 255)
                     ++x;
                 if (x > first)
-                    clip.push_back({int16_t(first + shift.x()), int16_t(y + shift.y()),
-                                    uint16_t(x - first), 1});
+                    clip.push_back({int16_t(first + at.x() + shift.x()),
+                                    int16_t(y + at.y() + shift.y()), uint16_t(x - first), 1});
             }
         }
         const auto sameRun = [](const xcb_rectangle_t& a, const xcb_rectangle_t& b) {
@@ -275,8 +280,9 @@ bool putAheadOfPaint(QWidget& widget, const QImage& pixels, const QPoint& at)
     const QImage premultiplied = pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QRect points = QRectF(QPointF(at) / ratio, QSizeF(pixels.size()) / ratio).toAlignedRect();
     const QPoint onWindow = at + shift.toPoint();
-    const QRegion allowed = pixelsInside(uncoveredArea(widget, points), ratio).translated(-at);
-    const std::vector<xcb_rectangle_t> clip = opaqueClip(premultiplied, allowed, onWindow);
+    const QRegion allowed = pixelsInside(uncoveredArea(widget, points), ratio);
+    const std::vector<xcb_rectangle_t> clip =
+        opaqueClip(premultiplied, allowed, at, shift.toPoint());
     return clip.empty() || putClipped(connection, drawable, depth, premultiplied, onWindow, clip);
 }
 
