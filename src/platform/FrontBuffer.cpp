@@ -2,8 +2,10 @@
 
 #include "platform/DesktopPortal.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QOpenGLWidget>
+#include <QPointer>
 #include <QRegion>
 #include <QSysInfo>
 #include <QWidget>
@@ -12,6 +14,8 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -32,12 +36,21 @@ QRegion uncoveredArea(const QWidget& widget, const QRect& within)
 {
     QRegion area = within & widget.rect();
     const auto subtract = [&area](const QObject* object, const QPoint& offset) {
-        const auto* other = qobject_cast<const QWidget*>(object);
-        if (!other || other->isWindow() || !other->isVisible())
+        if (!object->isWidgetType())
+            return;
+        const auto* other = static_cast<const QWidget*>(object);
+        if (other->isWindow() || !other->isVisible())
+            return;
+        // Most widgets lie far from the pen: a glance at their rectangles spares the regions.
+        const QPoint place = other->pos() + offset;
+        const QRect bounds = area.boundingRect().translated(-place);
+        if (!other->rect().intersects(bounds))
             return;
         const QRegion mask = other->mask();
-        area -= (mask.isEmpty() ? QRegion(other->rect()) : mask & other->rect())
-                    .translated(other->pos() + offset);
+        if (mask.isEmpty())
+            area -= other->rect().translated(place);
+        else if (mask.boundingRect().intersects(bounds))
+            area -= (mask & other->rect()).translated(place);
     };
     for (const QObject* child : widget.children())
         subtract(child, {});
@@ -57,6 +70,8 @@ QRegion uncoveredArea(const QWidget& widget, const QRect& within)
 /// The pixels that lie wholly inside `area`, of `ratio` pixels to a point.
 QRegion pixelsInside(const QRegion& area, double ratio)
 {
+    if (ratio == 1)
+        return area;
     QRegion pixels;
     for (const QRect& rect : area) {
         const QPoint topLeft(int(std::ceil(rect.x() * ratio)), int(std::ceil(rect.y() * ratio)));
@@ -67,23 +82,52 @@ QRegion pixelsInside(const QRegion& area, double ratio)
     return pixels;
 }
 
-/// The opaque pixels of a premultiplied picture, by runs along its rows.
-QRegion opaquePixels(const QImage& picture)
+/// The clip of the opaque pixels of a premultiplied picture that lie in `allowed`, both in the
+/// widget's pixels with the picture's top left corner at `at`, in the pixels of a window in which
+/// the widget lies at `shift`: runs along the rows, a row that repeats the runs of the one above
+/// growing those downwards. The rectangles come banded by rows, and in each band from left to
+/// right, as the X server takes them without sorting.
+std::vector<xcb_rectangle_t> opaqueClip(const QImage& picture, const QRegion& allowed,
+                                        const QPoint& at, const QPoint& shift)
 {
-    QRegion opaque;
+    std::vector<xcb_rectangle_t> clip;
+    size_t above = 0; // where the rectangles that the row above ends begin
+    size_t aboveEnd = 0;
+    const int width = picture.width();
     for (int y = 0; y < picture.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-        for (int x = 0; x < picture.width();) {
-            const int start = x;
-            while (x < picture.width() && qAlpha(row[x]) == 255)
-                ++x;
-            if (x > start)
-                opaque += QRect(start, y, x - start, 1);
-            while (x < picture.width() && qAlpha(row[x]) != 255)
-                ++x;
+        const size_t start = clip.size();
+        for (const QRect& rect : allowed) {
+            if (y + at.y() < rect.top() || y + at.y() > rect.bottom())
+                continue;
+            const int end = std::min(rect.x() + rect.width() - at.x(), width);
+            for (int x = std::max(rect.x() - at.x(), 0); x < end;) {
+                while (x < end && qAlpha(row[x]) != 255)
+                    ++x;
+                const int first = x;
+                while (x < end && qAlpha(row[x]) == 255)
+                    ++x;
+                if (x > first)
+                    clip.push_back({int16_t(first + at.x() + shift.x()),
+                                    int16_t(y + at.y() + shift.y()), uint16_t(x - first), 1});
+            }
+        }
+        const auto sameRun = [](const xcb_rectangle_t& a, const xcb_rectangle_t& b) {
+            return a.x == b.x && a.width == b.width;
+        };
+        const size_t runs = clip.size() - start;
+        if (runs > 0 && runs == aboveEnd - above
+            && std::equal(clip.begin() + long(start), clip.end(), clip.begin() + long(above),
+                          sameRun)) {
+            for (size_t i = above; i < aboveEnd; ++i)
+                ++clip[i].height;
+            clip.resize(start);
+        } else {
+            above = start;
+            aboveEnd = clip.size();
         }
     }
-    return opaque;
+    return clip;
 }
 
 /// The depth of the window when it takes a QImage's 32-bit pixels as they are, else 0. The X
@@ -130,39 +174,85 @@ uint8_t depthTakingImagePixels(xcb_connection_t* connection, xcb_window_t window
     return knownDepth;
 }
 
-/// Puts `pixels` onto the window with their top left corner at `at`, only within `clip`. False
-/// when they are too many for one request.
-bool putClipped(xcb_connection_t* connection, xcb_window_t window, uint8_t depth,
-                const QImage& pixels, const QPoint& at, const QRegion& clip)
+/// A graphics context for the window, kept for the next put onto it rather than made and freed
+/// for each put.
+xcb_gcontext_t contextOf(xcb_connection_t* connection, xcb_window_t window)
 {
-    const auto length = uint32_t(pixels.sizeInBytes());
+    static xcb_connection_t* knownConnection = nullptr;
+    static xcb_window_t known = XCB_NONE;
+    static xcb_gcontext_t context = XCB_NONE;
+    if (connection != knownConnection || window != known) {
+        if (connection == knownConnection)
+            xcb_free_gc(connection, context);
+        knownConnection = connection;
+        known = window;
+        context = xcb_generate_id(connection);
+        xcb_create_gc(connection, context, window, 0, nullptr);
+    }
+    return context;
+}
+
+/// Puts the pixels of `picture` under `clip` onto the window, where `at` is its top left corner.
+/// False when they are too many for one request.
+bool putClipped(xcb_connection_t* connection, xcb_window_t window, uint8_t depth,
+                const QImage& picture, const QPoint& at, const std::vector<xcb_rectangle_t>& clip)
+{
+    int left = INT_MAX;
+    int top = INT_MAX;
+    int right = INT_MIN;
+    int bottom = INT_MIN;
+    for (const xcb_rectangle_t& rect : clip) {
+        left = std::min<int>(left, rect.x);
+        top = std::min<int>(top, rect.y);
+        right = std::max(right, rect.x + rect.width);
+        bottom = std::max(bottom, rect.y + rect.height);
+    }
+    const int width = right - left;
+    const int height = bottom - top;
+    const auto length = uint32_t(width * height * 4);
     // The request's head is 24 bytes; the limit counts 4-byte units.
     if (length + 24 > uint64_t(xcb_get_maximum_request_length(connection)) * 4)
         return false;
-    std::vector<xcb_rectangle_t> rectangles;
-    for (const QRect& rect : clip)
-        rectangles.push_back({int16_t(rect.x()), int16_t(rect.y()), uint16_t(rect.width()),
-                              uint16_t(rect.height())});
-    const xcb_gcontext_t context = xcb_generate_id(connection);
-    xcb_create_gc(connection, context, window, 0, nullptr);
-    xcb_set_clip_rectangles(connection, XCB_CLIP_ORDERING_UNSORTED, context, 0, 0,
-                            uint32_t(rectangles.size()), rectangles.data());
-    xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, context, uint16_t(pixels.width()),
-                  uint16_t(pixels.height()), int16_t(at.x()), int16_t(at.y()), 0, depth, length,
-                  pixels.constBits());
-    xcb_free_gc(connection, context);
+    std::vector<uint32_t> pixels(size_t(width) * size_t(height));
+    for (int y = 0; y < height; ++y) {
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(picture.constScanLine(top - at.y() + y));
+        std::copy_n(row + left - at.x(), width, pixels.begin() + long(y) * width);
+    }
+    const xcb_gcontext_t context = contextOf(connection, window);
+    xcb_set_clip_rectangles(connection, XCB_CLIP_ORDERING_YX_BANDED, context, 0, 0,
+                            uint32_t(clip.size()), clip.data());
+    xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, context, uint16_t(width),
+                  uint16_t(height), int16_t(left), int16_t(top), 0, depth, length,
+                  reinterpret_cast<const uint8_t*>(pixels.data()));
     xcb_flush(connection);
     return true;
+}
+
+/// The X server's connection when it shows what is put onto the board's windows, else none. It is
+/// looked up once for each application: the session is the program's for life.
+xcb_connection_t* connectionShowingInk()
+{
+    static QPointer<QCoreApplication> known;
+    static xcb_connection_t* connection = nullptr;
+    if (known != QCoreApplication::instance()) {
+        known = QCoreApplication::instance();
+        // A Wayland compositor shows the board's X11 window from buffers of its own: a photo of
+        // a screen that it scaled was seen to hold the pixels put ahead and not the paint that
+        // followed them. There the paint alone shows the ink.
+        connection = QX11Info::isPlatformX11() && !portal::isWaylandSession()
+                         ? QX11Info::connection()
+                         : nullptr;
+    }
+    return connection;
 }
 
 } // namespace
 
 bool putAheadOfPaint(QWidget& widget, const QImage& pixels, const QPoint& at)
 {
-    // A Wayland compositor shows the board's X11 window from buffers of its own: a photo of a
-    // screen that it scaled was seen to hold the pixels put ahead and not the paint that followed
-    // them. There the paint alone shows the ink.
-    if (!QX11Info::isPlatformX11() || portal::isWaylandSession())
+    xcb_connection_t* connection = connectionShowingInk();
+    if (!connection)
         return false;
     // An OpenGL widget's pixels are its own drawing's, not the widget paint's.
     const QWindow* window = widget.window()->windowHandle();
@@ -182,7 +272,6 @@ bool putAheadOfPaint(QWidget& widget, const QImage& pixels, const QPoint& at)
     if (shift != QPointF(shift.toPoint()))
         return false;
 
-    xcb_connection_t* connection = QX11Info::connection();
     const auto drawable = xcb_window_t(host->internalWinId());
     const uint8_t depth = depthTakingImagePixels(connection, drawable);
     if (depth == 0)
@@ -190,14 +279,11 @@ bool putAheadOfPaint(QWidget& widget, const QImage& pixels, const QPoint& at)
 
     const QImage premultiplied = pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QRect points = QRectF(QPointF(at) / ratio, QSizeF(pixels.size()) / ratio).toAlignedRect();
-    const QRegion shown = (opaquePixels(premultiplied).translated(at)
-                           & pixelsInside(uncoveredArea(widget, points), ratio))
-                              .translated(shift.toPoint());
-    const QRect bounds = shown.boundingRect();
-    return shown.isEmpty()
-           || putClipped(connection, drawable, depth,
-                         premultiplied.copy(bounds.translated(-at - shift.toPoint())),
-                         bounds.topLeft(), shown);
+    const QPoint onWindow = at + shift.toPoint();
+    const QRegion allowed = pixelsInside(uncoveredArea(widget, points), ratio);
+    const std::vector<xcb_rectangle_t> clip =
+        opaqueClip(premultiplied, allowed, at, shift.toPoint());
+    return clip.empty() || putClipped(connection, drawable, depth, premultiplied, onWindow, clip);
 }
 
 } // namespace platform

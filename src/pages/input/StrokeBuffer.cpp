@@ -27,15 +27,16 @@ void StrokeBuffer::paintStrokeSegment(CurveObject& stroke, bool show)
     const double ratio = deviceRatio();
     const QSize size(int(std::ceil(scene.width() * ratio)), int(std::ceil(scene.height() * ratio)));
     if (m_image.size() != size || m_image.devicePixelRatio() != ratio) {
+        m_painter.reset();
         m_image = QImage(size, QImage::Format_ARGB32_Premultiplied);
         m_image.setDevicePixelRatio(ratio);
         m_image.fill(Qt::transparent);
     }
     const QRect dirty = stroke.dirtyRect().toAlignedRect() & scene;
-    QPainter painter(&m_image);
-    painter.setClipRect(dirty); // so that clear() finds all of it
-    stroke.paintIncrement(&painter);
-    painter.end();
+    if (!m_painter)
+        m_painter = std::make_unique<QPainter>(&m_image);
+    m_painter->setClipRect(dirty); // so that clear() finds all of it
+    stroke.paintIncrement(m_painter.get());
     m_inked |= dirty;
     if (show && !dirty.isEmpty()) {
         showAhead(dirty);
@@ -53,18 +54,23 @@ void StrokeBuffer::showAhead(const QRect& area) const
         return;
     const auto scale = int(ratio);
     const QRect pixels = QRect(area.topLeft() * scale, area.size() * scale) & m_image.rect();
+    if (pixels.isEmpty())
+        return;
+    // The buffer's own pixels, not a copy of them.
+    const QImage shown(m_image.constScanLine(pixels.y()) + pixels.x() * sizeof(QRgb),
+                       pixels.width(), pixels.height(), m_image.bytesPerLine(), m_image.format());
     for (QGraphicsView* view : m_scene.views()) {
         const QTransform toView = view->viewportTransform();
         const QPointF shift = QPointF(toView.dx(), toView.dy()) * ratio;
         if (toView.type() <= QTransform::TxTranslate && view->devicePixelRatioF() == ratio
             && shift == QPointF(shift.toPoint()))
-            platform::putAheadOfPaint(*view->viewport(), m_image.copy(pixels),
-                                      pixels.topLeft() + shift.toPoint());
+            platform::putAheadOfPaint(*view->viewport(), shown, pixels.topLeft() + shift.toPoint());
     }
 }
 
 void StrokeBuffer::clear()
 {
+    m_painter.reset();
     if (m_inked.isEmpty())
         return;
     QPainter painter(&m_image);

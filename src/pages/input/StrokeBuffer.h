@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
+
+#include <memory>
 
 class CurveObject;
 class QGraphicsScene;
@@ -29,5 +32,8 @@ private:
     void showAhead(const QRect& area) const;
 
     QImage m_image; ///< at the ratio of the finest view; point (x, y) is scene point (x, y)
+    /// Open on the buffer from a stroke's first segment until the buffer is cleared: beginning
+    /// one for each segment took about a twelfth of a pen move's work on the board's thread.
+    std::unique_ptr<QPainter> m_painter;
     QRect m_inked;
 };

@@ -23,16 +23,24 @@ protected:
             QRectF(0, (kRow - 20) * ratio, 1920 * ratio, 40 * ratio).toAlignedRect());
     }
 
-    /// Draws along the pen's row, and gives the band as it was before the board painted again.
-    QImage drawnAhead(int from, int to)
+    struct Drawn
+    {
+        QImage ahead;   ///< before the board painted again
+        QImage painted; ///< once it has painted, the pen still down
+    };
+
+    /// Draws along the pen's row, rising by `rise` from start to end, and gives the band twice.
+    /// A stroke that has joined the page draws itself, not the buffer's ink.
+    Drawn draw(int from, int to, double rise = 0)
     {
         QList<QPointF> points;
         for (int x = from; x <= to; x += 40)
-            points.append({double(x), kRow});
+            points.append({double(x), kRow + rise / 2 - rise * (x - from) / (to - from)});
         holdAndMove(view, points);
-        const QImage ahead = band();
+        Drawn bands{band(), {}};
+        bands.painted = painted(bands.ahead);
         sendMouse(view, QEvent::MouseButtonRelease, points.last());
-        return ahead;
+        return bands;
     }
 
     /// Waits for the board's paint to have reached the screen, and gives the band then.
@@ -49,18 +57,23 @@ protected:
 // very pixels that the board's paint then gives it; a translucent pen's waits for the paint.
 TEST_F(InkAheadTest, OpaqueInkShowsBeforeThePaintAsThePaintShowsIt)
 {
+    // A level stroke's rows repeat one another; a slanting one's runs move along at every row.
     const struct
     {
         ActionId pen;
+        double rise;
         bool ahead;
-    } cases[] = {
-        {ActionId::Pencil, true}, {ActionId::SoftPen, true}, {ActionId::Highlighter, false}};
+    } cases[] = {{ActionId::Pencil, 0, true},
+                 {ActionId::Pencil, 25, true},
+                 {ActionId::SoftPen, 0, true},
+                 {ActionId::SoftPen, -25, true},
+                 {ActionId::Highlighter, 0, false}};
     const QImage blank = band();
     for (const auto& drawn : cases) {
-        SCOPED_TRACE(int(drawn.pen));
+        SCOPED_TRACE(
+            QString("pen %1, rising %2").arg(int(drawn.pen)).arg(drawn.rise).toStdString());
         command(drawn.pen);
-        const QImage ahead = drawnAhead(100, 900);
-        const QImage after = painted(ahead);
+        const auto [ahead, after] = draw(100, 900, drawn.rise);
         int shown = 0;
         int wrong = 0;
         for (int y = 0; y < blank.height(); ++y) {
@@ -95,7 +108,7 @@ TEST_F(InkAheadTest, InkAheadStaysOffWhatCoversTheBoard)
     QTest::qWait(100);
 
     const QImage blank = band();
-    const QImage ahead = drawnAhead(100, 900);
+    const QImage ahead = draw(100, 900).ahead;
     // In the band's pixels.
     const auto inBand = [this](const QRect& onScreen) {
         const double ratio = view.devicePixelRatioF();
