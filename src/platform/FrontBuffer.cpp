@@ -90,6 +90,9 @@ QRegion pixelsInside(const QRegion& area, double ratio)
 std::vector<xcb_rectangle_t> opaqueClip(const QImage& picture, const QRegion& allowed,
                                         const QPoint& at, const QPoint& shift)
 {
+    const auto sameRun = [](const xcb_rectangle_t& a, const xcb_rectangle_t& b) {
+        return a.x == b.x && a.width == b.width;
+    };
     std::vector<xcb_rectangle_t> clip;
     size_t above = 0; // where the rectangles that the row above ends begin
     size_t aboveEnd = 0;
@@ -112,9 +115,6 @@ std::vector<xcb_rectangle_t> opaqueClip(const QImage& picture, const QRegion& al
                                     int16_t(y + at.y() + shift.y()), uint16_t(x - first), 1});
             }
         }
-        const auto sameRun = [](const xcb_rectangle_t& a, const xcb_rectangle_t& b) {
-            return a.x == b.x && a.width == b.width;
-        };
         const size_t runs = clip.size() - start;
         if (runs > 0 && runs == aboveEnd - above
             && std::equal(clip.begin() + long(start), clip.end(), clip.begin() + long(above),
@@ -130,17 +130,9 @@ std::vector<xcb_rectangle_t> opaqueClip(const QImage& picture, const QRegion& al
     return clip;
 }
 
-/// The depth of the window when it takes a QImage's 32-bit pixels as they are, else 0. The X
-/// server is asked only when the window is another than last time.
+/// The depth of the window when it takes a QImage's 32-bit pixels as they are, else 0.
 uint8_t depthTakingImagePixels(xcb_connection_t* connection, xcb_window_t window)
 {
-    static xcb_window_t known = XCB_NONE;
-    static uint8_t knownDepth = 0;
-    if (window == known)
-        return knownDepth;
-    known = window;
-    knownDepth = 0;
-
     const xcb_setup_t* setup = xcb_get_setup(connection);
     const auto hostOrder = QSysInfo::ByteOrder == QSysInfo::LittleEndian
                                ? XCB_IMAGE_ORDER_LSB_FIRST
@@ -152,6 +144,7 @@ uint8_t depthTakingImagePixels(xcb_connection_t* connection, xcb_window_t window
     if (!geometry || !attributes || setup->image_byte_order != hostOrder)
         return 0;
 
+    uint8_t depth = 0;
     bool fourBytes = false;
     const xcb_format_t* formats = xcb_setup_pixmap_formats(setup);
     for (int i = 0; i < xcb_setup_pixmap_formats_length(setup); ++i) {
@@ -167,36 +160,63 @@ uint8_t depthTakingImagePixels(xcb_connection_t* connection, xcb_window_t window
                 const xcb_visualtype_t& visual = *visuals.data;
                 if (visual.visual_id == attributes->visual && visual.red_mask == 0xff0000
                     && visual.green_mask == 0xff00 && visual.blue_mask == 0xff)
-                    knownDepth = geometry->depth;
+                    depth = geometry->depth;
             }
         }
     }
-    return knownDepth;
+    return depth;
 }
 
-/// A graphics context for the window, kept for the next put onto it rather than made and freed
-/// for each put.
-xcb_gcontext_t contextOf(xcb_connection_t* connection, xcb_window_t window)
+/// What is asked of the X server once: for the application, whether what is put onto its windows
+/// shows; for the window last put onto, how it takes pixels and a graphics context for it.
+struct Target
 {
-    static xcb_connection_t* knownConnection = nullptr;
-    static xcb_window_t known = XCB_NONE;
-    static xcb_gcontext_t context = XCB_NONE;
-    if (connection != knownConnection || window != known) {
-        if (connection == knownConnection)
-            xcb_free_gc(connection, context);
-        knownConnection = connection;
-        known = window;
-        context = xcb_generate_id(connection);
-        xcb_create_gc(connection, context, window, 0, nullptr);
+    QPointer<QCoreApplication> application;
+    xcb_connection_t* connection = nullptr; ///< none where what is put would not show
+    xcb_window_t window = XCB_NONE;
+    uint8_t depth = 0; ///< see depthTakingImagePixels()
+    xcb_gcontext_t context = XCB_NONE;
+};
+
+/// The target of the running application.
+Target& currentTarget()
+{
+    static Target target;
+    if (target.application != QCoreApplication::instance()) {
+        target = Target();
+        target.application = QCoreApplication::instance();
+        // A Wayland compositor shows the board's X11 window from buffers of its own: a photo of
+        // a screen that it scaled was seen to hold the pixels put ahead and not the paint that
+        // followed them. There the paint alone shows the ink.
+        if (QX11Info::isPlatformX11() && !portal::isWaylandSession())
+            target.connection = QX11Info::connection();
     }
-    return context;
+    return target;
+}
+
+/// Has `target` put onto `window`, asking the X server only when that is another window than
+/// last time.
+void aim(Target& target, xcb_window_t window)
+{
+    if (target.window == window)
+        return;
+    if (target.context != XCB_NONE)
+        xcb_free_gc(target.connection, target.context);
+    target.window = window;
+    target.depth = depthTakingImagePixels(target.connection, window);
+    target.context = XCB_NONE;
+    if (target.depth != 0) {
+        target.context = xcb_generate_id(target.connection);
+        xcb_create_gc(target.connection, target.context, window, 0, nullptr);
+    }
 }
 
 /// Puts the pixels of `picture` under `clip` onto the window, where `at` is its top left corner.
 /// False when they are too many for one request.
-bool putClipped(xcb_connection_t* connection, xcb_window_t window, uint8_t depth,
-                const QImage& picture, const QPoint& at, const std::vector<xcb_rectangle_t>& clip)
+bool putClipped(const Target& target, const QImage& picture, const QPoint& at,
+                const std::vector<xcb_rectangle_t>& clip)
 {
+    xcb_connection_t* connection = target.connection;
     int left = INT_MAX;
     int top = INT_MAX;
     int right = INT_MIN;
@@ -219,40 +239,21 @@ bool putClipped(xcb_connection_t* connection, xcb_window_t window, uint8_t depth
             reinterpret_cast<const uint32_t*>(picture.constScanLine(top - at.y() + y));
         std::copy_n(row + left - at.x(), width, pixels.begin() + long(y) * width);
     }
-    const xcb_gcontext_t context = contextOf(connection, window);
-    xcb_set_clip_rectangles(connection, XCB_CLIP_ORDERING_YX_BANDED, context, 0, 0,
+    xcb_set_clip_rectangles(connection, XCB_CLIP_ORDERING_YX_BANDED, target.context, 0, 0,
                             uint32_t(clip.size()), clip.data());
-    xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, context, uint16_t(width),
-                  uint16_t(height), int16_t(left), int16_t(top), 0, depth, length,
-                  reinterpret_cast<const uint8_t*>(pixels.data()));
+    xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, target.window, target.context,
+                  uint16_t(width), uint16_t(height), int16_t(left), int16_t(top), 0, target.depth,
+                  length, reinterpret_cast<const uint8_t*>(pixels.data()));
     xcb_flush(connection);
     return true;
-}
-
-/// The X server's connection when it shows what is put onto the board's windows, else none. It is
-/// looked up once for each application: the session is the program's for life.
-xcb_connection_t* connectionShowingInk()
-{
-    static QPointer<QCoreApplication> known;
-    static xcb_connection_t* connection = nullptr;
-    if (known != QCoreApplication::instance()) {
-        known = QCoreApplication::instance();
-        // A Wayland compositor shows the board's X11 window from buffers of its own: a photo of
-        // a screen that it scaled was seen to hold the pixels put ahead and not the paint that
-        // followed them. There the paint alone shows the ink.
-        connection = QX11Info::isPlatformX11() && !portal::isWaylandSession()
-                         ? QX11Info::connection()
-                         : nullptr;
-    }
-    return connection;
 }
 
 } // namespace
 
 bool putAheadOfPaint(QWidget& widget, const QImage& pixels, const QPoint& at)
 {
-    xcb_connection_t* connection = connectionShowingInk();
-    if (!connection)
+    Target& target = currentTarget();
+    if (!target.connection)
         return false;
     // An OpenGL widget's pixels are its own drawing's, not the widget paint's.
     const QWindow* window = widget.window()->windowHandle();
@@ -272,9 +273,8 @@ bool putAheadOfPaint(QWidget& widget, const QImage& pixels, const QPoint& at)
     if (shift != QPointF(shift.toPoint()))
         return false;
 
-    const auto drawable = xcb_window_t(host->internalWinId());
-    const uint8_t depth = depthTakingImagePixels(connection, drawable);
-    if (depth == 0)
+    aim(target, xcb_window_t(host->internalWinId()));
+    if (target.depth == 0)
         return false;
 
     const QImage premultiplied = pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -283,7 +283,7 @@ bool putAheadOfPaint(QWidget& widget, const QImage& pixels, const QPoint& at)
     const QRegion allowed = pixelsInside(uncoveredArea(widget, points), ratio);
     const std::vector<xcb_rectangle_t> clip =
         opaqueClip(premultiplied, allowed, at, shift.toPoint());
-    return clip.empty() || putClipped(connection, drawable, depth, premultiplied, onWindow, clip);
+    return clip.empty() || putClipped(target, premultiplied, onWindow, clip);
 }
 
 } // namespace platform
