@@ -229,9 +229,11 @@ bool putClipped(const Target& target, const QImage& picture, const QPoint& at,
     }
     const int width = right - left;
     const int height = bottom - top;
-    const auto length = uint32_t(width * height * 4);
-    // The request's head is 24 bytes; the limit counts 4-byte units.
-    if (length + 24 > uint64_t(xcb_get_maximum_request_length(connection)) * 4)
+    // The limit counts 4-byte units, as the pixels are.
+    constexpr uint64_t kUnit = sizeof(uint32_t);
+    constexpr uint64_t kPutImageHeadBytes = 24;
+    const auto length = uint32_t(width * height * kUnit);
+    if (length + kPutImageHeadBytes > xcb_get_maximum_request_length(connection) * kUnit)
         return false;
     std::vector<uint32_t> pixels(size_t(width) * size_t(height));
     for (int y = 0; y < height; ++y) {
