@@ -17,7 +17,7 @@ constexpr int kQuitLimitMs = 3000;
 } // namespace
 
 OfficeSession::OfficeSession(const QString& profileName, QObject* parent)
-    : QObject(parent), m_profileName(profileName)
+    : QObject(parent), m_profileName(profileName), m_program(SIGKILL, BoundProcess::Group::Own)
 {
     m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     connect(&m_program, &QProcess::readyReadStandardOutput, this, &OfficeSession::readAnswer);
@@ -36,7 +36,7 @@ OfficeSession::~OfficeSession()
     // At the end of its input the program quits LibreOffice in good order.
     m_program.closeWriteChannel();
     if (isBusy() || !m_program.waitForFinished(kQuitLimitMs)) {
-        m_program.kill();
+        m_program.killAll();
         m_program.waitForFinished(kQuitLimitMs);
     }
 }
@@ -99,7 +99,7 @@ void OfficeSession::giveUp(OfficeStatus status)
         return;
     if (m_program.state() != QProcess::NotRunning) {
         const QSignalBlocker blocker(m_program);
-        m_program.kill();
+        m_program.killAll();
         m_program.waitForFinished(kQuitLimitMs);
     }
     finishRequest({status, {}});

@@ -22,7 +22,8 @@ struct OfficeAnswer
 
 /// Has LibreOffice work for us through the program "tabulo-office", so that a crash or a hang
 /// there is only a failed answer. That program starts with the first request and keeps its state
-/// until the session ends or a time limit passes; a LibreOffice that it started goes with it.
+/// until the session ends or a time limit passes. Whenever it has to be killed, the LibreOffice
+/// that it started goes with it, and so does whatever that started in turn.
 class OfficeSession : public QObject
 {
     Q_OBJECT

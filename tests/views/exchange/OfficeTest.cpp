@@ -71,14 +71,29 @@ bool showsThePicture(const QImage& board)
     return false;
 }
 
-/// How many running programs were given our LibreOffice folder.
-int ourOfficeProcesses()
+/// The running programs that were given our LibreOffice folder, each as its id, parent and state,
+/// and its command line.
+QStringList ourOfficeProcesses()
 {
     const QByteArray folder = QFile::encodeName(platform::privateTempFolder() + "/office/");
-    const QStringList ids = QDir("/proc").entryList({"[0-9]*"}, QDir::Dirs);
-    return std::count_if(ids.begin(), ids.end(), [&folder](const QString& id) {
-        return contentsOf("/proc/" + id + "/cmdline").contains(folder);
-    });
+    QStringList found;
+    for (const QString& id : QDir("/proc").entryList({"[0-9]*"}, QDir::Dirs)) {
+        QByteArray command = contentsOf("/proc/" + id + "/cmdline");
+        if (!command.contains(folder))
+            continue;
+        const QByteArray status = contentsOf("/proc/" + id + "/stat");
+        const QList<QByteArray> fields = status.mid(status.lastIndexOf(')') + 2).split(' ');
+        found << QString("%1, parent %2, %3: %4")
+                     .arg(id, fields.value(1), fields.value(0),
+                          QString::fromLocal8Bit(command.replace('\0', ' ')));
+    }
+    return found;
+}
+
+/// A program that was killed is still there for a moment.
+bool noOfficeOfOursRuns()
+{
+    return waitFor([] { return ourOfficeProcesses().isEmpty(); }, 10'000);
 }
 
 /// With a LibreOffice of the teacher's open throughout, which also makes the documents.
@@ -101,7 +116,7 @@ protected:
 
     void TearDown() override
     {
-        EXPECT_EQ(ourOfficeProcesses(), 0);
+        EXPECT_TRUE(noOfficeOfOursRuns()) << qPrintable(ourOfficeProcesses().join('\n'));
         EXPECT_TRUE(hasTeachersWindow());
         ExchangeFixture::TearDown();
     }
@@ -198,7 +213,7 @@ TEST_F(OfficeTest, CancelledConversionAddsNothingAndTakesOurLibreOfficeWithIt)
         bool cancelled = false;
         QTimer timer;
         QObject::connect(&timer, &QTimer::timeout, [&] {
-            if (progressBox() && ourOfficeProcesses() > 0 && !std::exchange(cancelled, true))
+            if (progressBox() && !ourOfficeProcesses().isEmpty() && !std::exchange(cancelled, true))
                 QTest::mouseClick(progressBox()->findChild<QPushButton*>("cancelButton"),
                                   Qt::LeftButton);
         });
@@ -207,7 +222,7 @@ TEST_F(OfficeTest, CancelledConversionAddsNothingAndTakesOurLibreOfficeWithIt)
         EXPECT_TRUE(cancelled) << qPrintable(path);
         EXPECT_EQ(lesson().pageCount(), 1);
         EXPECT_TRUE(page().objects().empty());
-        EXPECT_EQ(ourOfficeProcesses(), 0);
+        EXPECT_TRUE(noOfficeOfOursRuns()) << qPrintable(ourOfficeProcesses().join('\n'));
     }
 }
 
@@ -242,11 +257,11 @@ TEST_F(OfficeTest, RequestThatRunsOutOfTimeTakesOurLibreOfficeWithIt)
     platform::OfficeSession session("test");
     const QJsonObject missing{{"path", folder.filePath("missing.doc")}};
     ASSERT_EQ(session.ask("textToHtml", missing, 3min).status, OfficeStatus::Unreadable);
-    ASSERT_EQ(ourOfficeProcesses(), 2);
+    ASSERT_EQ(ourOfficeProcesses().size(), 2) << qPrintable(ourOfficeProcesses().join('\n'));
 
     runProgram("sh", {"-c", "kill -STOP $(pgrep -P $PPID -x tabulo-office)"});
     EXPECT_EQ(session.ask("textToHtml", missing, 100ms).status, OfficeStatus::TimedOut);
-    EXPECT_TRUE(waitFor([] { return ourOfficeProcesses() == 0; }));
+    EXPECT_TRUE(noOfficeOfOursRuns()) << qPrintable(ourOfficeProcesses().join('\n'));
 }
 
 } // namespace
