@@ -2,6 +2,7 @@
 
 #include <QGraphicsSceneContextMenuEvent>
 #include <QPainter>
+#include <QStyleOptionGraphicsItem>
 #include <QWebFrame>
 
 GraphicsWebView::GraphicsWebView(QGraphicsItem* parent) : QGraphicsWebView(parent)
@@ -40,8 +41,35 @@ void GraphicsWebView::paint(QPainter* painter, const QStyleOptionGraphicsItem* o
 {
     // The engine draws through a state of its own, which it needn't leave as it found it.
     painter->save();
-    QGraphicsWebView::paint(painter, option, widget);
+    if (painter->device()->devType() == QInternal::Widget)
+        paintThroughPicture(*painter, *option, widget);
+    else
+        QGraphicsWebView::paint(painter, option, widget);
     painter->restore();
+}
+
+void GraphicsWebView::paintThroughPicture(QPainter& painter, const QStyleOptionGraphicsItem& option,
+                                          QWidget* widget)
+{
+    // The engine draws scroll bars and form fields through the application's style, as parts of
+    // the widget that it paints on. The skins give the board's view a gradient, which turned them
+    // black; drawn into a picture, they keep their own look.
+    const QTransform toWidget = painter.worldTransform();
+    const QRect target = toWidget.mapRect(option.exposedRect).toAlignedRect();
+    if (target.isEmpty())
+        return;
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    QImage picture(target.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    {
+        QPainter own(&picture);
+        own.setRenderHints(painter.renderHints());
+        own.setWorldTransform(toWidget * QTransform::fromTranslate(-target.left(), -target.top()));
+        QGraphicsWebView::paint(&own, &option, widget);
+    }
+    painter.setWorldTransform({});
+    painter.drawImage(target.topLeft(), picture);
 }
 
 void GraphicsWebView::trigger(Action action)

@@ -27,4 +27,9 @@ public:
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
     void contextMenuEvent(QGraphicsSceneContextMenuEvent* event) override;
+
+private:
+    /// On screen: through a picture of the exposed part, which the engine paints first.
+    void paintThroughPicture(QPainter& painter, const QStyleOptionGraphicsItem& option,
+                             QWidget* widget);
 };

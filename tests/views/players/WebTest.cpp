@@ -63,6 +63,22 @@ TEST_F(WebTest, LocalPageShowsItsPicturesButCannotReadOtherFiles)
     EXPECT_EQ(web->title(), "got:");
 }
 
+TEST_F(WebTest, ScrollBarsKeepTheirOwnLookUnderTheSkin)
+{
+    // Each skin styles the board's view, inside which the engine draws a page's scroll bars.
+    QFile skin(":/UI/custom_blue.qss");
+    ASSERT_TRUE(skin.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(skin.readAll()));
+    const auto plain = qScopeGuard([] { qApp->setStyleSheet({}); });
+
+    const QString path =
+        fileWith(folder.filePath("long.html"), "<body style='height:5000px;background:red'>");
+    ObjectInserter(page(), page().editor()).addUrlObject(path, {200, 100, 600, 530});
+    ASSERT_TRUE(shows({400, 300}, Qt::red));
+    const QRectF shown = last<UrlObject>().webView()->widget()->sceneBoundingRect();
+    EXPECT_TRUE(shows({shown.right() - 4, shown.center().y()}, QColor(230, 230, 230)));
+}
+
 /// What a right click at the point opens: "engine" for any other popup than the board's.
 QString menuAfterRightClick(GraphicsView& view, const QPointF& point)
 {
