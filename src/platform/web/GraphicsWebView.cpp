@@ -51,9 +51,9 @@ void GraphicsWebView::paint(QPainter* painter, const QStyleOptionGraphicsItem* o
 void GraphicsWebView::paintThroughPicture(QPainter& painter, const QStyleOptionGraphicsItem& option,
                                           QWidget* widget)
 {
-    // The engine draws scroll bars and form fields through the application's style, as parts of
-    // the widget that it paints on. The skins give the board's view a gradient, which turned them
-    // black; drawn into a picture, they keep their own look.
+    // The engine draws a page's scroll bars through the application's style, as parts of the widget
+    // that it paints on. The skins give the board's view a gradient, which turned them black; drawn
+    // into a picture, they keep their own look.
     const QTransform toWidget = painter.worldTransform();
     const QRect target = toWidget.mapRect(option.exposedRect).toAlignedRect();
     if (target.isEmpty())
