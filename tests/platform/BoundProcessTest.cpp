@@ -14,9 +14,8 @@ namespace {
 /// A process that has ended is gone, or a zombie until someone waits for it.
 bool runs(qint64 id)
 {
-    const QByteArray status = contentsOf(QString("/proc/%1/stat").arg(id));
-    const int end = status.lastIndexOf(')');
-    return end > 0 && status.mid(end + 2, 1) != "Z";
+    const QList<QByteArray> status = processStatus(id);
+    return !status.isEmpty() && status.first() != "Z";
 }
 
 } // namespace

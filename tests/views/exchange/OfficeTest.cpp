@@ -81,19 +81,23 @@ QStringList ourOfficeProcesses()
         QByteArray command = contentsOf("/proc/" + id + "/cmdline");
         if (!command.contains(folder))
             continue;
-        const QByteArray status = contentsOf("/proc/" + id + "/stat");
-        const QList<QByteArray> fields = status.mid(status.lastIndexOf(')') + 2).split(' ');
+        const QList<QByteArray> status = processStatus(id.toLongLong());
         found << QString("%1, parent %2, %3: %4")
-                     .arg(id, fields.value(1), fields.value(0),
+                     .arg(id, status.value(1), status.value(0),
                           QString::fromLocal8Bit(command.replace('\0', ' ')));
     }
     return found;
 }
 
 /// A program that was killed is still there for a moment.
-bool noOfficeOfOursRuns()
+constexpr int kEndingLimitMs = 10'000;
+
+/// Names what still runs when it fails.
+testing::AssertionResult noOfficeOfOursRuns()
 {
-    return waitFor([] { return ourOfficeProcesses().isEmpty(); }, 10'000);
+    if (waitFor([] { return ourOfficeProcesses().isEmpty(); }, kEndingLimitMs))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << qPrintable(ourOfficeProcesses().join('\n'));
 }
 
 /// With a LibreOffice of the teacher's open throughout, which also makes the documents.
@@ -116,7 +120,7 @@ protected:
 
     void TearDown() override
     {
-        EXPECT_TRUE(noOfficeOfOursRuns()) << qPrintable(ourOfficeProcesses().join('\n'));
+        EXPECT_TRUE(noOfficeOfOursRuns());
         EXPECT_TRUE(hasTeachersWindow());
         ExchangeFixture::TearDown();
     }
@@ -222,7 +226,7 @@ TEST_F(OfficeTest, CancelledConversionAddsNothingAndTakesOurLibreOfficeWithIt)
         EXPECT_TRUE(cancelled) << qPrintable(path);
         EXPECT_EQ(lesson().pageCount(), 1);
         EXPECT_TRUE(page().objects().empty());
-        EXPECT_TRUE(noOfficeOfOursRuns()) << qPrintable(ourOfficeProcesses().join('\n'));
+        EXPECT_TRUE(noOfficeOfOursRuns());
     }
 }
 
@@ -261,7 +265,7 @@ TEST_F(OfficeTest, RequestThatRunsOutOfTimeTakesOurLibreOfficeWithIt)
 
     runProgram("sh", {"-c", "kill -STOP $(pgrep -P $PPID -x tabulo-office)"});
     EXPECT_EQ(session.ask("textToHtml", missing, 100ms).status, OfficeStatus::TimedOut);
-    EXPECT_TRUE(noOfficeOfOursRuns()) << qPrintable(ourOfficeProcesses().join('\n'));
+    EXPECT_TRUE(noOfficeOfOursRuns());
 }
 
 } // namespace

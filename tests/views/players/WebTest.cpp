@@ -65,6 +65,8 @@ TEST_F(WebTest, LocalPageShowsItsPicturesButCannotReadOtherFiles)
 
 TEST_F(WebTest, ScrollBarsKeepTheirOwnLookUnderTheSkin)
 {
+    const QColor groove(230, 230, 230); // Qt's own style
+    constexpr qreal kInsideTheBar = 4;
     // Each skin styles the board's view, inside which the engine draws a page's scroll bars.
     QFile skin(":/UI/custom_blue.qss");
     ASSERT_TRUE(skin.open(QIODevice::ReadOnly));
@@ -76,7 +78,7 @@ TEST_F(WebTest, ScrollBarsKeepTheirOwnLookUnderTheSkin)
     ObjectInserter(page(), page().editor()).addUrlObject(path, {200, 100, 600, 530});
     ASSERT_TRUE(shows({400, 300}, Qt::red));
     const QRectF shown = last<UrlObject>().webView()->widget()->sceneBoundingRect();
-    EXPECT_TRUE(shows({shown.right() - 4, shown.center().y()}, QColor(230, 230, 230)));
+    EXPECT_TRUE(shows({shown.right() - kInsideTheBar, shown.center().y()}, groove));
 }
 
 /// What a right click at the point opens: "engine" for any other popup than the board's.
